@@ -1,0 +1,201 @@
+#include "platform/stores/store_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+#include <cerrno>
+#include <map>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/qt_text.h"
+
+namespace platform {
+
+namespace {
+
+// How long a writer waits for another process's write to finish.
+constexpr int kLockTimeoutMs = 10000;
+
+// What identifies one version of a file: a replacement by rename changes the
+// inode, an edit in place the times (nanoseconds) or the size.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+};
+
+bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool SameStamp(const FileStamp& a, const FileStamp& b) {
+    if (a.exists != b.exists) return false;
+    if (!a.exists) return true;
+    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           SameTime(a.modified, b.modified) && SameTime(a.changed, b.changed);
+}
+
+FileStamp StampOf(const struct stat& status) {
+    return FileStamp{true,           status.st_dev,  status.st_ino,
+                     status.st_size, status.st_mtim, status.st_ctim};
+}
+
+FileStamp CurrentStamp(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return FileStamp{};
+    return StampOf(status);
+}
+
+struct LoadedFile {
+    FileStamp stamp;
+    std::shared_ptr<const StoreDocument> document;
+    bool readable = true;  // false: the file exists but could not be read
+};
+
+bool ReadAll(int descriptor, std::string& bytes) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count == 0) return true;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.append(buffer, static_cast<size_t>(count));
+    }
+}
+
+// Reads the file through one descriptor, so that the stamp belongs to exactly
+// the bytes read even when another process replaces the file meanwhile.
+LoadedFile LoadFile(const std::filesystem::path& file) {
+    LoadedFile loaded{FileStamp{}, std::make_shared<const StoreDocument>(), true};
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        loaded.readable = errno == ENOENT || errno == ENOTDIR;
+        return loaded;
+    }
+    struct stat status {};
+    std::string bytes;
+    loaded.readable = ::fstat(descriptor, &status) == 0 && ReadAll(descriptor, bytes);
+    ::close(descriptor);
+    if (!loaded.readable) return loaded;
+    loaded.stamp = StampOf(status);
+    loaded.document = std::make_shared<const StoreDocument>(ParseStoreDocument(bytes));
+    return loaded;
+}
+
+struct StoreCache {
+    std::mutex mutex;
+    std::map<std::filesystem::path, LoadedFile> files;
+};
+
+// One cache per process: the platform library is shared by the programs and
+// the libraries they load.
+StoreCache& Cache() {
+    static StoreCache cache;
+    return cache;
+}
+
+// The cache's mutex must be held.
+std::shared_ptr<const StoreDocument> CachedDocument(StoreCache& cache,
+                                                    const std::filesystem::path& file) {
+    const auto found = cache.files.find(file);
+    if (found != cache.files.end() && SameStamp(found->second.stamp, CurrentStamp(file))) {
+        return found->second.document;
+    }
+    LoadedFile loaded = LoadFile(file);
+    if (loaded.readable) {
+        cache.files[file] = loaded;
+    } else {
+        cache.files.erase(file);
+    }
+    return loaded.document;
+}
+
+QString QtPath(const std::filesystem::path& file) { return QFile::decodeName(file.c_str()); }
+
+[[noreturn]] void RaiseAccessError(const std::filesystem::path& file, const QString& reason) {
+    RaiseError(error_number::kPathFileAccessError, {},
+               "Cannot save " + FromQString(QtPath(file)) + ": " + FromQString(reason));
+}
+
+void WriteAtomically(const std::filesystem::path& file, const StoreDocument& document) {
+    QSaveFile out(QtPath(file));
+    if (!out.open(QIODevice::WriteOnly)) RaiseAccessError(file, out.errorString());
+    const std::string bytes = SerializeStoreDocument(document);
+    // QSaveFile commits a short write (a full disk, a file size limit) as if
+    // it were whole, so every byte is accounted for here.
+    qint64 written = 0;
+    const auto size = static_cast<qint64>(bytes.size());
+    while (written < size) {
+        const qint64 count = out.write(bytes.data() + written, size - written);
+        if (count <= 0) {
+            const QString reason = out.errorString();
+            out.cancelWriting();
+            RaiseAccessError(file, reason);
+        }
+        written += count;
+    }
+    if (!out.commit()) RaiseAccessError(file, out.errorString());
+}
+
+void WriteOrRemove(const std::filesystem::path& file, const StoreDocument& document) {
+    if (!document.Empty()) {
+        WriteAtomically(file, document);
+        return;
+    }
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error) RaiseAccessError(file, QString::fromStdString(error.message()));
+}
+
+// Applies the change to the file as it is on disk; the lock must be held.
+void ChangeLockedFile(StoreCache& cache, const std::filesystem::path& file,
+                      const std::function<bool(StoreDocument&)>& change) {
+    LoadedFile current = LoadFile(file);
+    if (!current.readable) RaiseAccessError(file, QStringLiteral("the file cannot be read"));
+    StoreDocument next = *current.document;
+    if (!change(next)) {
+        cache.files[file] = current;
+        return;
+    }
+    WriteOrRemove(file, next);
+    cache.files[file] =
+        LoadedFile{CurrentStamp(file), std::make_shared<const StoreDocument>(std::move(next))};
+}
+
+}  // namespace
+
+std::shared_ptr<const StoreDocument> ReadStoreFile(const std::filesystem::path& file) {
+    StoreCache& cache = Cache();
+    const std::lock_guard guard(cache.mutex);
+    return CachedDocument(cache, file);
+}
+
+void ChangeStoreFile(const std::filesystem::path& file,
+                     const std::function<bool(StoreDocument&)>& change) {
+    StoreCache& cache = Cache();
+    const std::lock_guard guard(cache.mutex);
+    StoreDocument trial = *CachedDocument(cache, file);
+    if (!change(trial)) return;
+
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    QLockFile lock(QtPath(file) + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockTimeoutMs)) {
+        RaiseAccessError(file, QStringLiteral("another program keeps it locked"));
+    }
+    ChangeLockedFile(cache, file, change);
+}
+
+}  // namespace platform
