@@ -19,6 +19,8 @@ std::string StandardErrorDescription(Long number) {
         case kPermissionDenied: return "Permission denied";
         case kPathFileAccessError: return "Path/File access error";
         case kPathNotFound: return "Path not found";
+        case kInvalidPropertyValue: return "Invalid property value";
+        case kInvalidPicture: return "Invalid picture";
         case kCannotCreateObject: return "ActiveX component can't create object";
         case kMemberNotSupported: return "Object doesn't support this property or method";
         default: return "Application-defined or object-defined error";

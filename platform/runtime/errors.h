@@ -21,6 +21,8 @@ inline constexpr Long kInputPastEndOfFile = 62;
 inline constexpr Long kPermissionDenied = 70;
 inline constexpr Long kPathFileAccessError = 75;
 inline constexpr Long kPathNotFound = 76;
+inline constexpr Long kInvalidPropertyValue = 380;
+inline constexpr Long kInvalidPicture = 481;
 inline constexpr Long kCannotCreateObject = 429;
 inline constexpr Long kMemberNotSupported = 438;
 // Component errors are numbered above this base, as signed 32-bit values.

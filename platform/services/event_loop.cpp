@@ -13,8 +13,6 @@
 namespace platform {
 namespace {
 
-constexpr Long kInvalidPropertyValue = 380;
-
 bool HaveEventLoop() { return QCoreApplication::instance() != nullptr; }
 
 // Sleeps in the event loop until the timer ends it; events arriving meanwhile
@@ -86,7 +84,7 @@ Timer::Timer() : impl_(std::make_unique<Impl>()) {
 Timer::~Timer() = default;
 
 void Timer::SetInterval(Long milliseconds) {
-    if (milliseconds < 0) RaiseError(kInvalidPropertyValue, "Timer", "Invalid property value");
+    if (milliseconds < 0) RaiseError(error_number::kInvalidPropertyValue, "Timer");
     impl_->interval = milliseconds;
     impl_->Update();
 }

@@ -1,0 +1,102 @@
+// The picture box: a surface over an RGB32 image in memory.
+#include <QImageWriter>
+#include <algorithm>
+
+#include "platform/drawing/qt_pens.h"
+#include "platform/drawing/qt_picture.h"
+#include "platform/drawing/qt_surface.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/qt_text.h"
+#include "platform/runtime/text.h"
+
+namespace platform {
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+// 96 pixels per inch, as dots per metre (rounds back to 96).
+constexpr int kDotsPerMeter = 3780;
+
+// An image of at least one pixel: a surface of no size still has a painter
+// to draw into, and its pixel memory reads as absent.
+QImage NewImage(int width, int height, QRgb background) {
+    if (width < 0 || height < 0) {
+        RaiseError(error_number::kInvalidPropertyValue, "ImageSurface");
+    }
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    if (image.isNull()) RaiseError(error_number::kOutOfMemory, "ImageSurface");
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
+    image.fill(background);
+    return image;
+}
+
+}  // namespace
+
+ImageDevice::ImageDevice(int width, int height)
+    : image_(NewImage(width, height, kWhite)), size_(width, height) {}
+
+ImageDevice::~ImageDevice() {
+    if (painter_.isActive()) painter_.end();
+}
+
+QPainter& ImageDevice::Painter() {
+    if (!painter_.isActive()) painter_.begin(&image_);
+    return painter_;
+}
+
+QImage* ImageDevice::Pixels() {
+    if (painter_.isActive()) painter_.end();
+    return size_.isEmpty() ? nullptr : &image_;
+}
+
+void ImageDevice::Resize(int width, int height, QRgb background) {
+    if (painter_.isActive()) painter_.end();
+    QImage resized = NewImage(width, height, background);
+    if (!size_.isEmpty()) {
+        QPainter copier(&resized);
+        copier.setCompositionMode(QPainter::CompositionMode_Source);
+        copier.drawImage(QPoint(0, 0), image_, QRect(QPoint(0, 0), size_));
+    }
+    image_ = std::move(resized);
+    size_ = QSize(width, height);
+}
+
+ImageSurface::ImageSurface(Long pixelWidth, Long pixelHeight)
+    : DrawingSurface(std::make_unique<ImageDevice>(pixelWidth, pixelHeight)) {}
+
+ImageSurface::~ImageSurface() = default;
+
+void ImageSurface::Resize(Long pixelWidth, Long pixelHeight) {
+    static_cast<ImageDevice&>(Device()).Resize(pixelWidth, pixelHeight,
+                                               ToQRgb(ResolveColourArgument(BackColor())));
+}
+
+PictureHandle ImageSurface::Image() {
+    QImage* pixels = Device().Pixels();
+    return pixels != nullptr ? MakePicture(*pixels) : PictureHandle();
+}
+
+void ImageSurface::SaveImage(std::string_view cp1252Path, std::string_view format, int quality) {
+    const QByteArray writerFormat = ToQString(format).toLower().toLatin1();
+    if (writerFormat != "jpeg" && writerFormat != "jpg" && writerFormat != "png" &&
+        writerFormat != "bmp") {
+        RaiseError(error_number::kInvalidProcedureCall, "SaveImage");
+    }
+    QImage* pixels = Device().Pixels();
+    QImageWriter writer(QString::fromStdString(ToFsPath(cp1252Path).string()), writerFormat);
+    writer.setQuality(quality);
+    if (pixels == nullptr || !writer.write(*pixels)) {
+        RaiseError(error_number::kPathFileAccessError, "SaveImage",
+                   FromQString(pixels == nullptr ? QStringLiteral("The picture is empty")
+                                                 : writer.errorString()));
+    }
+}
+
+const QImage& SurfaceImage(ImageSurface& surface) {
+    static const QImage kNoImage;
+    const QImage* pixels = surface.Device().Pixels();
+    return pixels != nullptr ? *pixels : kNoImage;
+}
+
+}  // namespace platform
