@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/runtime_errors.h"
+
 #include <functional>
 #include <limits>
 #include <numeric>
@@ -14,15 +16,7 @@ namespace {
 constexpr Long kMin = std::numeric_limits<Long>::min();
 constexpr Long kMax = std::numeric_limits<Long>::max();
 
-// The number of the runtime error `action` raises, 0 when it raises none.
-Long ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& error) {
-        return error.Number();
-    }
-    return 0;
-}
+using test_support::ErrorOf;
 
 // A value no default-initialised element has, unique per index pair.
 int Mark(Long i, Long j = 0) { return 1000 + 10 * i + j; }

@@ -17,18 +17,12 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/locale.h"
 #include "platform/runtime/numbers.h"
+#include "support/runtime_errors.h"
 
 namespace platform {
 namespace {
 
-std::optional<Long> ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const RuntimeError& error) {
-        return error.Number();
-    }
-    return std::nullopt;
-}
+const auto ErrorOf = test_support::RaisedErrorNumber;
 
 // ---- Str and CStr ----
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/runtime_errors.h"
+
 #include <cfloat>
 #include <cmath>
 #include <functional>
@@ -20,15 +22,7 @@ constexpr Long kOverflow = error_number::kOverflow;
 constexpr Long kDivByZero = error_number::kDivisionByZero;
 constexpr Long kInvalidCall = error_number::kInvalidProcedureCall;
 
-// The error number a call raises, or nullopt when it raises none.
-std::optional<Long> ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const RuntimeError& error) {
-        return error.Number();
-    }
-    return std::nullopt;
-}
+const auto ErrorOf = test_support::RaisedErrorNumber;
 
 // One conversion case: the expected result, or the error number it raises.
 struct ConversionCase {

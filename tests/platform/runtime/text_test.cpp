@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/runtime_errors.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -16,15 +18,7 @@ namespace {
 
 using namespace std::string_literals;
 
-// The number of the runtime error `action` raises, 0 when it raises none.
-Long ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& error) {
-        return error.Number();
-    }
-    return 0;
-}
+using test_support::ErrorOf;
 
 QString Utf16(const char16_t* text) { return QString::fromUtf16(text); }
 

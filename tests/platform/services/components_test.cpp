@@ -4,6 +4,8 @@
 // libraries of a process share.
 #include <gtest/gtest.h>
 
+#include "support/runtime_errors.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 #include <filesystem>
@@ -32,21 +34,9 @@ namespace fs = std::filesystem;
 fs::path BinFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 fs::path TestAddOnPath() { return BinFolder() / "spc_test_addon.so"; }
 
-template <typename Action>
-std::optional<RuntimeError> ErrorOf(Action action) {
-    try {
-        action();
-    } catch (const RuntimeError& error) {
-        return error;
-    }
-    return std::nullopt;
-}
+const auto ErrorOf = test_support::RaisedError;
 
-template <typename Action>
-Long ErrorNumberOf(Action action) {
-    const auto error = ErrorOf(action);
-    return error ? error->Number() : 0;
-}
+Long ErrorNumberOf(const std::function<void()>& action) { return test_support::ErrorOf(action); }
 
 // The log of the test add-on, read through its own exports.
 class AddOnLog {
