@@ -21,6 +21,7 @@ std::string StandardErrorDescription(Long number) {
         case kPathNotFound: return "Path not found";
         case kInvalidPropertyValue: return "Invalid property value";
         case kInvalidPicture: return "Invalid picture";
+        case kPrinterError: return "Printer error";
         case kCannotCreateObject: return "ActiveX component can't create object";
         case kMemberNotSupported: return "Object doesn't support this property or method";
         default: return "Application-defined or object-defined error";

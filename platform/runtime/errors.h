@@ -23,6 +23,7 @@ inline constexpr Long kPathFileAccessError = 75;
 inline constexpr Long kPathNotFound = 76;
 inline constexpr Long kInvalidPropertyValue = 380;
 inline constexpr Long kInvalidPicture = 481;
+inline constexpr Long kPrinterError = 482;
 inline constexpr Long kCannotCreateObject = 429;
 inline constexpr Long kMemberNotSupported = 438;
 // Component errors are numbered above this base, as signed 32-bit values.

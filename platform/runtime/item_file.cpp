@@ -20,9 +20,9 @@ namespace platform {
 namespace {
 
 constexpr char kQuote = '"';
-// The format has no escape for a double quote inside a quoted text; the
-// closing typographic quote keeps the look (and the meaning of inches).
-constexpr char kQuoteStandIn = '\x94';
+// The format has no escape for a double quote inside a quoted text; a single
+// quote keeps the look, and the file always reads back.
+constexpr char kQuoteStandIn = '\'';
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEndByte(char c) { return c == '\r' || c == '\n'; }

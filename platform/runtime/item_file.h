@@ -72,7 +72,7 @@ class ItemWriter {
   public:
     // Values on one list line, separated by commas.
     // A text in double quotes. The format cannot hold a double quote inside
-    // one, so each is written as the closing typographic quote (byte 0x94).
+    // one, so each is written as a single quote (').
     void WriteText(std::string_view text);
     void WriteNumber(Integer value);
     void WriteNumber(Long value);

@@ -264,12 +264,12 @@ TEST(ItemWriterTest, WritesLinesAndListLines) {
               "\"\"\r\n");
 }
 
-TEST(ItemWriterTest, ADoubleQuoteInATextBecomesTheTypographicQuote) {
+TEST(ItemWriterTest, ADoubleQuoteInATextBecomesASingleQuote) {
     ItemWriter writer;
-    writer.WriteText("Diameter 5\" pipe");
+    writer.WriteText("Diameter 5\" pipe, \"x\"");
     writer.EndLine();
-    EXPECT_EQ(writer.Bytes(), "\"Diameter 5\x94 pipe\"\r\n");
-    EXPECT_EQ(ReadAllTexts(writer.Bytes()), std::vector<std::string>{"Diameter 5\x94 pipe"});
+    EXPECT_EQ(writer.Bytes(), "\"Diameter 5' pipe, 'x'\"\r\n");
+    EXPECT_EQ(ReadAllTexts(writer.Bytes()), std::vector<std::string>{"Diameter 5' pipe, 'x'"});
 }
 
 // Every byte but the double quote and the line-end bytes, in texts of
