@@ -1,0 +1,37 @@
+#pragma once
+// The labels of the horizontal axis made from the chart's label definition:
+// running numbers, working days or every day with dates, weekly dates,
+// months, or a repeating list of texts, with single values left out through
+// the chart's omission list.
+#include <string>
+
+#include "platform/runtime/types.h"
+
+namespace tallyscope {
+
+// Label kinds (HAxLT).
+namespace label_kind {
+inline constexpr platform::Integer kNumbers = 0;
+inline constexpr platform::Integer kWorkingDays = 1;
+inline constexpr platform::Integer kEveryDay = 2;
+inline constexpr platform::Integer kWeeks = 3;
+inline constexpr platform::Integer kMonths = 4;
+inline constexpr platform::Integer kTextList = 5;
+}  // namespace label_kind
+
+// One date in one of eight layouts: 0, 1, 4, 5 with the month's three-letter
+// name and blanks between the parts, the others with the month's number and
+// "/"; odd codes pad a one-digit day (and, for 3 and 7, month) with "0", the
+// others with a blank; codes below 4 end with the year (one digit padded with
+// "0").
+std::string DateToText(platform::Integer intDay, platform::Integer intMonth,
+                       platform::Integer intYear, platform::Integer intFormat);
+
+// Steps the label definition (HAxLT, HAxlD, Omissions) from point 0 and writes
+// the labels of points intFromPoint to GVMax into HAxL; with blnNextOnly set
+// it writes only the label that follows GVMax, into NextHaxl. A text list
+// whose first entry is empty empties its second entry; nothing else of the
+// definition changes.
+void MakeDateLabels(platform::Integer intFromPoint, platform::Flag blnNextOnly);
+
+}  // namespace tallyscope

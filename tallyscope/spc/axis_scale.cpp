@@ -1,0 +1,7 @@
+#include "tallyscope/spc/axis_scale.h"
+
+namespace tallyscope {
+
+void CalculateAxisScale() {}
+
+}  // namespace tallyscope

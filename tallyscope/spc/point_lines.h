@@ -1,0 +1,33 @@
+#pragma once
+// The limit and centre lines drawn at every point of a split: their values
+// and whether each is shown, for both graphs. Filled right after the split's
+// limits, for every chart type but p and u charts (wavy_limits.h) and
+// individuals charts with cyclic limits.
+#include <array>
+
+#include "tallyscope/chartdata/working_chart.h"
+#include "tallyscope/spc/stat_pass.h"
+
+namespace tallyscope {
+
+enum class Line { kUcl, kCentre, kLcl };
+inline constexpr std::array<Line, 3> kAllLines{Line::kUcl, Line::kCentre, Line::kLcl};
+
+// The value and the shown flag of one line at (graph, point).
+Single& LineValue(WorkingChart& c, Line line, Long graph, Long point);
+Flag& LineVisible(WorkingChart& c, Line line, Long graph, Long point);
+
+inline void HideLine(WorkingChart& c, Line line, Long graph, Long point) {
+    LineVisible(c, line, graph, point) = kFalse;
+}
+
+// The value v on the trend line of split e at point p: (p - hBar(e)) x
+// LTGrad(e) + v; v itself for a split without trend.
+Single TrendValue(const WorkingChart& c, Long e, Long point, Single v);
+
+// Fills the lines of the pass's current split for run, CuSum, individuals
+// (without cyclic limits), defectives, count, subgroup and old linear-trend
+// charts.
+void FillPointLines(WorkingChart& c, const StatPass& pass);
+
+}  // namespace tallyscope

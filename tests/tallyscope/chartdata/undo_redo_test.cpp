@@ -1,0 +1,92 @@
+// The undo and redo temporary files of the working chart.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "chart_test_fixture.h"
+#include "platform/runtime/text.h"
+#include "platform/stores/user_folders.h"
+#include "tallyscope/chartdata/chart_reset.h"
+
+namespace tallyscope::chart_tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+class UndoRedoTest : public ChartTest {
+  protected:
+    // The names of the files in the temporary folder, sorted.
+    std::vector<std::string> TemporaryFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(TemporaryFolderPath())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+std::vector<unsigned char> Bytes(const std::string& path) {
+    std::ifstream file(platform::ToFsPath(path), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+const std::vector<unsigned char> kHeader = {0x00, 0x00, 0x0F, 0x00, 0x00, 0x00, 0xFF,
+                                            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00};
+
+TEST_F(UndoRedoTest, AResetMakesAPairOfFilesHoldingTheHeader) {
+    ASSERT_TRUE(TemporaryFiles().empty());
+    ResetWorkingChart();
+    const UndoRedoState& state = UndoRedo();
+    const std::vector<std::string> files = TemporaryFiles();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].substr(0, 3), "kvr");
+    EXPECT_EQ(files[1].substr(0, 3), "kvu");
+    EXPECT_EQ(fs::path(state.UndoFileName).parent_path(), TemporaryFolderPath());
+    EXPECT_EQ(fs::path(state.UndoFileName).filename().string(), files[1]);
+    EXPECT_EQ(fs::path(state.RedoFileName).filename().string(), files[0]);
+    EXPECT_EQ(Bytes(state.UndoFileName), kHeader);
+    EXPECT_EQ(Bytes(state.RedoFileName), kHeader);
+}
+
+TEST_F(UndoRedoTest, EachResetReplacesThePair) {
+    ResetWorkingChart();
+    const std::string firstUndo = UndoRedo().UndoFileName;
+    const std::string firstRedo = UndoRedo().RedoFileName;
+    ResetWorkingChart();
+    ResetWorkingChart();
+    EXPECT_EQ(TemporaryFiles().size(), 2u);
+    EXPECT_FALSE(platform::FileExists(firstUndo));
+    EXPECT_FALSE(platform::FileExists(firstRedo));
+    EXPECT_TRUE(platform::FileExists(UndoRedo().UndoFileName));
+}
+
+TEST_F(UndoRedoTest, TheEndOfTheReaderRemovesBothFiles) {
+    ResetWorkingChart();
+    CloseUndoRedoFiles();
+    EXPECT_TRUE(TemporaryFiles().empty());
+    CloseUndoRedoFiles();  // nothing left to remove: no failure
+    EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+TEST_F(UndoRedoTest, RecordingAStepChangesNothing) {
+    ResetWorkingChart();
+    const WorkingChart before = Chart();
+    SaveUndoState("Number of data", 0, 0);
+    EXPECT_TRUE(Chart() == before);
+    EXPECT_EQ(Bytes(UndoRedo().UndoFileName), kHeader);
+    EXPECT_EQ(Bytes(UndoRedo().RedoFileName), kHeader);
+}
+
+TEST_F(UndoRedoTest, AnUnusableTemporaryFolderIsIgnored) {
+    platform::SetTemporaryFolder(TemporaryFolderPath() / "missing");
+    ResetWorkingChart();
+    EXPECT_EQ(UndoRedo().UndoFileName, "");
+    EXPECT_EQ(UndoRedo().RedoFileName, "");
+    EXPECT_EQ(Chart().TNVal, 24);
+}
+
+}  // namespace
+}  // namespace tallyscope::chart_tests
