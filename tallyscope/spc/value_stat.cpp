@@ -21,7 +21,8 @@ namespace {
 using platform::StoreSingle;
 
 Single WavyTolerance() {
-    const std::string text = ReadSetting(kKelvaneApplication, kelvane_setting::kWavyTolerancePercentage);
+    const std::string text =
+        ReadSetting(kKelvaneApplication, kelvane_setting::kWavyTolerancePercentage);
     return StoreSingle(platform::Val(text) / 100);
 }
 
@@ -35,8 +36,8 @@ bool IsIndividualsOrSubgroup(const WorkingChart& c) {
 void SetUp(WorkingChart& c, StatPass& pass) {
     pass.blnCyclic = platform::ToFlag(ReadCyclicSettings() != 0);
     pass.sngWavyTolerance = WavyTolerance();
-    c.GVMax = ChartKindOf(c.CType) == ChartKind::kSubgroup ? c.NSam : c.TNVal;
     const ChartKind kind = ChartKindOf(c.CType);
+    c.GVMax = kind == ChartKind::kSubgroup ? c.NSam : c.TNVal;
     if (kind != ChartKind::kRun && !IsIndividualsOrSubgroup(c)) c.MedFlag = kFalse;
     for (Long i = 0; i <= kMaxSplits; ++i) {
         c.hBar(i) = 0;
@@ -144,8 +145,7 @@ void ApplyManualLimits(WorkingChart& c, StatPass& pass) {
     const platform::Double sigma = (platform::Double{c.ManualUcl(0)} - c.ManualMx(0)) / 3;
     c.OneSigmaAbove(1) = StoreSingle(c.mx(1) + sigma);
     c.OneSigmaBelow(1) = StoreSingle(c.mx(1) - sigma);
-    if ((kind == ChartKind::kRate || kind == ChartKind::kProportion) &&
-        IsTrue(c.blnWavypuChart)) {
+    if ((kind == ChartKind::kRate || kind == ChartKind::kProportion) && IsTrue(c.blnWavypuChart)) {
         pass.blnAfresh = false;
         return;
     }

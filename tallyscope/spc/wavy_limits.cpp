@@ -36,8 +36,7 @@ void OwnLimits(WorkingChart& c, const WavySplit& w, bool usable, Single n, Long 
         HideLine(c, Line::kLcl, 0, p);
         return;
     }
-    const LimitPair limits =
-        w.proportion ? ProportionLimits(w.centre, n) : RateLimits(w.centre, n);
+    const LimitPair limits = w.proportion ? ProportionLimits(w.centre, n) : RateLimits(w.centre, n);
     c.PointStatsUcl(0, p) = StoreSingle(limits.upper);
     c.PointStatsLcl(0, p) = StoreSingle(limits.lower);
     if (c.PointStatsLcl(0, p) < 0) {

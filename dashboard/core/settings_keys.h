@@ -1,0 +1,139 @@
+#pragma once
+// Every per-user setting the main program's core reads or writes, with its
+// application, section and default, in one place: callers name a key from
+// this list and never spell one themselves. The main program's own values
+// live under "Vedivurev" whatever the executable is called; the colour of a
+// shift that is bad both ways lives under the application "dashboard", which
+// every reader of it shares.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/types.h"
+
+namespace dashboard {
+
+struct SettingKey {
+    std::string_view app;
+    std::string_view section;
+    std::string_view key;
+    std::string_view defaultValue;
+};
+
+namespace settings {
+
+inline constexpr std::string_view kProgramApp = "Vedivurev";
+inline constexpr std::string_view kDashboardApp = "dashboard";
+inline constexpr std::string_view kKelvaneApp = "Kelvane";
+inline constexpr std::string_view kDefaultsSection = "Defaults";
+
+constexpr SettingKey Defaults(std::string_view key, std::string_view defaultValue) {
+    return {kProgramApp, kDefaultsSection, key, defaultValue};
+}
+
+// --- The document's reset -----------------------------------------------
+inline constexpr SettingKey kDashboardDisplay = Defaults("DashboardDisplay", "0");
+inline constexpr SettingKey kInitialNumberOfGroups =
+    Defaults("InitialNumberOfBusinessObjectiveGroups", "3");
+inline constexpr SettingKey kNumberOfSymbols = Defaults("NumberOfSymbols", "8");
+inline constexpr SettingKey kHideValues = Defaults("HideValues", "0");
+inline constexpr SettingKey kHideR = Defaults("HideR", "0");
+inline constexpr SettingKey kHideSymbols = Defaults("HideSymbols", "0");
+inline constexpr SettingKey kYellowIsSignificant = Defaults("YellowIsSignificant", "0");
+inline constexpr SettingKey kSymbolsMustBeConsecutive =
+    Defaults("SymbolsMustBeConsecutiveAboveOrBelow", "0");
+inline constexpr SettingKey kShowCentreLineInDials = Defaults("ShowCentreLineInDials", "-1");
+inline constexpr SettingKey kForceUclAtFixedMaximum =
+    Defaults("ForceToKeepUCLAtFixedMaximumIfAppropriate", "0");
+inline constexpr SettingKey kForceLclAtFixedMinimum =
+    Defaults("ForceToKeepLCLAtFixedMinimumIfAppropriate", "0");
+inline constexpr SettingKey kLabelsAsDescriptiveText = Defaults("LabelsAsDescriptiveText", "-1");
+inline constexpr SettingKey kShowInCentre = Defaults("ShowInCentre", "0");
+
+// The smallest font sizes the drawing may shrink to: the screen set, then
+// the print set, each in the order central text, central arrows, dial
+// description, dial value, key.
+inline constexpr std::size_t kMinFontSizeCount = 5;
+inline constexpr std::array<SettingKey, kMinFontSizeCount> kMinScreenFontSizes = {
+    Defaults("sngMinCentralTextFontSize", "7"), Defaults("sngMinCentralArrowFontSize", "7"),
+    Defaults("sngMinDialDescriptionFontSize", "7"), Defaults("sngMinDialValueFontSize", "7"),
+    Defaults("sngMinKeyFontSize", "7")};
+inline constexpr std::array<SettingKey, kMinFontSizeCount> kMinPrintFontSizes = {
+    Defaults("sngMinCentralTextFontSizeForPrint", "0"),
+    Defaults("sngMinCentralArrowFontSizeForPrint", "0"),
+    Defaults("sngMinDialDescriptionFontSizeForPrint", "0"),
+    Defaults("sngMinDialValueFontSizeForPrint", "0"), Defaults("sngMinKeyFontSizeForPrint", "0")};
+
+// --- Dial status ----------------------------------------------------------
+// A colour: 128 (dark red) and 255 (red) mean "bad both ways".
+inline constexpr SettingKey kUpForBothBad = {kDashboardApp, "DefaultColours", "UpForBothBad",
+                                             "128"};
+// Shared with the charting program: minutes a chart file must rest before
+// its external data are refreshed again.
+inline constexpr SettingKey kUpdateDelayMinutes = {kKelvaneApp, "Database", "UpdateDelayMinutes",
+                                                   "0"};
+
+}  // namespace settings
+
+// Typed access. A stored text that is not a number reads as the key's
+// default (the old program stopped with a type mismatch there).
+std::string ReadSetting(const SettingKey& key);
+platform::Integer ReadIntegerSetting(const SettingKey& key);
+platform::Long ReadLongSetting(const SettingKey& key);
+platform::Single ReadSingleSetting(const SettingKey& key);
+platform::Double ReadNumberSetting(const SettingKey& key);
+// -1 when the stored number is not 0.
+platform::Flag ReadFlagSetting(const SettingKey& key);
+void SaveSetting(const SettingKey& key, std::string_view value);
+// Numbers are stored in the locale-independent form ("7.5"), which reads back
+// in every locale.
+void SaveNumberSetting(const SettingKey& key, platform::Single value);
+void DeleteSetting(const SettingKey& key);
+
+// ===========================================================================
+// Message boxes, the updater's schedule, window positions and the shared
+// dialogs (msg_input_boxes.h, updater_schedule.h, window_helpers.h,
+// dont_show_again.h).
+// ===========================================================================
+namespace settings {
+
+// The test switch of every message box, shared with the charting program.
+// The same section also holds "CalleeErrorShowMsgbox" and
+// "CalleeErrorShowMsgbox_END", which this program no longer reads: every
+// message is shown and none ends the program.
+inline constexpr SettingKey kMsgBoxTestSwitch = {kKelvaneApp, kDefaultsSection,
+                                                 "gblnTest_UnloadMsgBoxes", "0"};
+
+// The maker's updater writes its schedule here; the program only reads it.
+inline constexpr std::string_view kUpdaterApp = "Updater for VALDE Devado";
+constexpr SettingKey Updater(std::string_view key, std::string_view defaultValue) {
+    return {kUpdaterApp, kDefaultsSection, key, defaultValue};
+}
+inline constexpr SettingKey kUpdaterAutoUpdate = Updater("AutoUpdate", "-1");
+inline constexpr SettingKey kUpdaterFrequency = Updater("Freq_0Monthly_1Weekly_2Daily", "0");
+inline constexpr SettingKey kUpdaterDayStart = Updater("DayStart", "1");
+inline constexpr SettingKey kUpdaterHourStart = Updater("HourStart", "0");
+inline constexpr SettingKey kUpdaterLastRun = Updater("UpdateRun", "");
+inline constexpr SettingKey kUpdaterLastFailure = Updater("UpdateFailed", "");
+
+// A window's position: section = the window's name (or the caller's section)
+// followed by "Window"; give the keys their section with InSection.
+inline constexpr std::string_view kWindowSectionSuffix = "Window";
+inline constexpr SettingKey kWindowState = {kProgramApp, {}, "WindowState", "0"};
+inline constexpr SettingKey kWindowLeft = {kProgramApp, {}, "Left", "0"};
+inline constexpr SettingKey kWindowTop = {kProgramApp, {}, "Top", "0"};
+inline constexpr SettingKey kWindowWidth = {kProgramApp, {}, "Width", "6400"};
+inline constexpr SettingKey kWindowHeight = {kProgramApp, {}, "Height", "6000"};
+constexpr SettingKey InSection(SettingKey key, std::string_view section) {
+    key.section = section;
+    return key;
+}
+
+// The don't-show-again box keeps each switched-off message's answer (the
+// number of the button pressed) under its own key in this section of the
+// box's application.
+inline constexpr std::string_view kDontShowAgainSection = "DontShowAgain";
+
+}  // namespace settings
+
+}  // namespace dashboard

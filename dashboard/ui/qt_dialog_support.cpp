@@ -1,0 +1,51 @@
+#include "dashboard/ui/qt_dialog_support.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime/qt_text.h"
+
+namespace dashboard::ui {
+
+using platform::Single;
+
+int ToPixels(Single twips) { return static_cast<int>(std::lround(twips / kDialogTwipsPerPixel)); }
+
+Single ToTwips(int pixels) { return static_cast<Single>(pixels) * kDialogTwipsPerPixel; }
+
+void Place(QWidget& widget, const BoxRect& rect) {
+    widget.setGeometry(ToPixels(rect.left), ToPixels(rect.top), ToPixels(rect.width),
+                       ToPixels(rect.height));
+}
+
+QString ToDisplayText(std::string_view cp1252) {
+    QString text = platform::ToQString(cp1252);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+std::string FromDisplayText(const QString& text) {
+    QString withBreaks = text;
+    withBreaks.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    withBreaks.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    withBreaks.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return platform::FromQString(withBreaks);
+}
+
+Single QtTextMeasurer::TextWidth(std::string_view text) {
+    qreal widest = 0;
+    for (const QString& line : ToDisplayText(text).split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics_.horizontalAdvance(line));
+    }
+    return static_cast<Single>(std::ceil(widest)) * kDialogTwipsPerPixel;
+}
+
+Single QtTextMeasurer::TextHeight(std::string_view text) {
+    const auto lines = ToDisplayText(text).split(QLatin1Char('\n')).size();
+    return static_cast<Single>(std::ceil(metrics_.lineSpacing() * static_cast<qreal>(lines))) *
+           kDialogTwipsPerPixel;
+}
+
+}  // namespace dashboard::ui
