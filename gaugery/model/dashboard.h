@@ -61,10 +61,25 @@ namespace gaugery {
     X(KeyLineY, Long, 0)                  \
     X(FrameLineWidth, Integer, 0)
 
+// Library-internal geometry of the elliptical layout, recomputed by every
+// drawing pass (all in the destination's units): the band kept for the key,
+// the ellipse's radii and perimeter, the dial size limits, and the height of
+// the title measured just before.
+#define GAUGERY_DASHBOARD_GEOMETRY_VALUES(X) \
+    X(TitleHeight, Double, 0)                \
+    X(KeyBandHeight, Double, 0)              \
+    X(EllipseRadiusX, Double, 0)             \
+    X(EllipseRadiusY, Double, 0)             \
+    X(EllipsePerimeter, Double, 0)           \
+    X(MinDialHeight, Double, 0)              \
+    X(MaxDialHeightOnEllipse, Double, 0)     \
+    X(MaxDialWidthOnEllipse, Double, 0)
+
 class clsDashboard final : public platform::ComponentObject,
                            public std::enable_shared_from_this<clsDashboard> {
     GAUGERY_VALUE_PROPERTIES(GAUGERY_DASHBOARD_VALUES)
     GAUGERY_VALUE_PROPERTIES(GAUGERY_DASHBOARD_DRAWN_VALUES)
+    GAUGERY_VALUE_PROPERTIES(GAUGERY_DASHBOARD_GEOMETRY_VALUES)
 
   public:
     // Takes its printer name from the library's current printer; the margins
@@ -78,6 +93,12 @@ class clsDashboard final : public platform::ComponentObject,
     // cleared by the library.
     bool blnDoNotUseCentralAutoFitForDialNames = false;
     bool blnAutoFitText_IgnorevbCrLf = false;
+
+    // --- Drawing -------------------------------------------------------------
+    // Draws the whole dashboard on the picture box: error 1008 without one,
+    // 1009 when no group holds a dial (after the background is painted). The
+    // positions drawn are written back into the model.
+    void Paint();
 
     // --- Printing ------------------------------------------------------------
     bool PrintLandscape() const { return printLandscape_; }
@@ -131,6 +152,9 @@ class clsDashboard final : public platform::ComponentObject,
     void SetEllipseCentre(Double x, Double y);
     Long EllipseCentreX() const;
     Long EllipseCentreY() const;
+    // The centre as stored, unrounded.
+    Double EllipseCentreXExact() const { return ellipseCentreX_; }
+    Double EllipseCentreYExact() const { return ellipseCentreY_; }
 
   private:
     // Looks the stored printer up again, orients it, and overwrites the four

@@ -12,9 +12,6 @@ namespace gaugery {
 
 namespace {
 
-// Not among the platform's numbered errors: the old runtime's "no object" error.
-constexpr Long kObjectVariableNotSet = 91;
-
 std::vector<std::shared_ptr<clsIndicator>> NewIndicators(std::size_t count) {
     std::vector<std::shared_ptr<clsIndicator>> indicators(count);
     for (auto& indicator : indicators) indicator = std::make_shared<clsIndicator>();
@@ -50,10 +47,7 @@ std::shared_ptr<clsIndicator> clsDial::Indicator(Long index) const {
 
 void clsDial::SetIndicator(Long index, const std::shared_ptr<clsIndicator>& indicator) {
     CheckIndicatorIndex(index);
-    if (!indicator) {
-        platform::RaiseError(kObjectVariableNotSet, std::string(kErrorSource),
-                             "Object variable or With block variable not set");
-    }
+    if (!indicator) RaiseObjectVariableNotSet();
     clsIndicator& own = *indicators_[static_cast<std::size_t>(index - 1)];
     own.SetValue(indicator->Value());
     own.SetPositiveShiftColour(indicator->PositiveShiftColour());

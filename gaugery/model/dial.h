@@ -67,10 +67,24 @@ class clsBusinessObjective;
     X(InheritedMinDialDescriptionFontSize, Single, 0) \
     X(InheritedDialBackColour, Long, kWhite)
 
+// Library-internal drawing state: fixed by the dial's drawing at its start and
+// read by the later steps of the same drawing pass (the gauge, the target
+// lines, the description and the short description). LineWidthPixels is in
+// device pixels; the two fractions are parts of Height. OnVerticalCentreLine
+// is only ever set, never cleared, by the drawing.
+#define GAUGERY_DIAL_DRAWING_STATE(X)    \
+    X(LineWidthPixels, Long, 0)          \
+    X(RightOfCentre, bool, false)        \
+    X(AboveCentre, bool, false)          \
+    X(OnVerticalCentreLine, bool, false) \
+    X(DescriptionTopFraction, Double, 0) \
+    X(GaugeRadiusFraction, Double, 0)
+
 class clsDial final : public std::enable_shared_from_this<clsDial> {
     GAUGERY_VALUE_PROPERTIES(GAUGERY_DIAL_VALUES)
     GAUGERY_VALUE_PROPERTIES(GAUGERY_DIAL_DRAWN_VALUES)
     GAUGERY_VALUE_PROPERTIES(GAUGERY_DIAL_INHERITED_VALUES)
+    GAUGERY_VALUE_PROPERTIES(GAUGERY_DIAL_DRAWING_STATE)
 
   public:
     static constexpr Integer kIndicatorsAtCreation = 8;

@@ -48,4 +48,10 @@ void RaiseStandardError(platform::Long number) {
     platform::RaiseError(number, std::string(kErrorSource));
 }
 
+void RaiseObjectVariableNotSet() {
+    constexpr platform::Long kObjectVariableNotSet = 91;
+    platform::RaiseError(kObjectVariableNotSet, std::string(kErrorSource),
+                         "Object variable or With block variable not set");
+}
+
 }  // namespace gaugery

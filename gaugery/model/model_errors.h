@@ -31,4 +31,8 @@ std::string_view ErrorMessage(GaugeryError error);
 // The standard runtime errors the model raises with the library as source.
 [[noreturn]] void RaiseStandardError(platform::Long number);
 
+// The old runtime's error 91, raised where an object the library needs is
+// missing (no indicator given, a dial or target cut from its parent).
+[[noreturn]] void RaiseObjectVariableNotSet();
+
 }  // namespace gaugery

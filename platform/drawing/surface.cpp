@@ -233,6 +233,15 @@ void DrawingSurface::SetPixel(Long x, Long y, Long colour) {
     reinterpret_cast<QRgb*>(pixels->scanLine(y))[x] = ToQRgb(ResolveColourArgument(colour));
 }
 
+PixelAccess::PixelAccess(DrawingSurface& surface) {
+    QImage* pixels = surface.Device().Pixels();
+    if (pixels == nullptr) return;
+    bits_ = reinterpret_cast<std::uint32_t*>(pixels->bits());
+    width_ = surface.PixelWidth();
+    height_ = surface.PixelHeight();
+    stride_ = static_cast<std::size_t>(pixels->bytesPerLine()) / sizeof(std::uint32_t);
+}
+
 std::shared_ptr<const RealisedFont> DrawingSurface::CurrentFont() const {
     const FontAttributes& attributes = font_.Attributes();
     return RealiseFont(attributes, FontPixelSize(attributes.size, device_->DotsPerInchY()));

@@ -26,6 +26,8 @@
 // reads -1, GetPixel white, SetPixel and the flood fills do nothing, and lines
 // and curves go through the painter. EraseOnBackColor() says whether setting
 // BackColor erases (a picture box does, a printer page does not).
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -264,6 +266,40 @@ class DrawingSurface {
     bool fontTransparent_ = true;
     Integer textAngle_ = 0;
     FontHandle font_;
+};
+
+// A run of direct pixel reads and writes, for work that touches pixel after
+// pixel with nothing else drawn in between (smooth lines blend each edge
+// pixel with what is there). The pixel memory is taken once when the access
+// is made, so each Get and Set is a bounds check and a colour conversion.
+// They follow GetPixel and SetPixel: device pixels, colours 0x00BBGGRR, a read
+// outside (or on a surface without pixel memory) is white, a write outside
+// does nothing; Set takes a plain colour (not a system colour). No other
+// drawing call may be made on the surface while the access is in use.
+class PixelAccess {
+  public:
+    explicit PixelAccess(DrawingSurface& surface);
+
+    Long Get(Long x, Long y) const {
+        if (!Inside(x, y)) return 0xFFFFFF;
+        const std::uint32_t argb = bits_[static_cast<std::size_t>(y) * stride_ + x];
+        return static_cast<Long>(((argb >> 16) & 0xFFu) | (argb & 0xFF00u) |
+                                 ((argb & 0xFFu) << 16));
+    }
+    void Set(Long x, Long y, Long plainColour) {
+        if (!Inside(x, y)) return;
+        const auto bgr = static_cast<std::uint32_t>(plainColour);
+        bits_[static_cast<std::size_t>(y) * stride_ + x] =
+            0xFF000000u | ((bgr & 0xFFu) << 16) | (bgr & 0xFF00u) | ((bgr >> 16) & 0xFFu);
+    }
+
+  private:
+    bool Inside(Long x, Long y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    std::uint32_t* bits_ = nullptr;
+    Long width_ = 0;
+    Long height_ = 0;
+    std::size_t stride_ = 0;  // in pixels
 };
 
 // The picture box: a surface over an image in memory at 96 pixels per inch
