@@ -75,6 +75,101 @@ inline constexpr SettingKey kUpdateDelayMinutes = {kKelvaneApp, "Database", "Upd
 
 }  // namespace settings
 
+// ===========================================================================
+// The editor window: start-up, recent files, group commands, web page
+// settings (dashboard/editor).
+// ===========================================================================
+namespace settings {
+
+inline constexpr std::string_view kBatchApp = "Batchweave";
+
+// Read at start-up into the document's print, background and logo values.
+inline constexpr SettingKey kDrawBorder = Defaults("DrawBorder", "-1");
+inline constexpr SettingKey kTopMargin = Defaults("TopMargin", "25");
+inline constexpr SettingKey kBottomMargin = Defaults("BottomMargin", "25");
+inline constexpr SettingKey kLeftMargin = Defaults("LeftMargin", "25");
+inline constexpr SettingKey kRightMargin = Defaults("RightMargin", "25");
+inline constexpr SettingKey kPrintBold = Defaults("PrintBold", "0");
+inline constexpr SettingKey kBackgroundPicture = Defaults("BackgroundPicture", "");
+inline constexpr SettingKey kBackgroundColour = Defaults("BackgroundColour", "14671839");
+inline constexpr SettingKey kDialsBackgroundColour = Defaults("DialsBackgroundColour", "16777215");
+inline constexpr SettingKey kLogoPicture = Defaults("LogoPicture", "");
+inline constexpr SettingKey kLogoTopLeft = Defaults("blnLogoTopLeft", "-1");
+inline constexpr SettingKey kLogoTopRight = Defaults("blnLogoTopRight", "-1");
+inline constexpr SettingKey kLogoBottomLeft = Defaults("blnLogoBottomLeft", "-1");
+inline constexpr SettingKey kLogoBottomRight = Defaults("blnLogoBottomRight", "-1");
+inline constexpr SettingKey kLogoScaleFactor = Defaults("sngLogoScaleFactor", "1");
+// Which graphs of a two-graph chart become dials: 0 main, 1 ranges, 2 both.
+inline constexpr SettingKey kRangesChartOptions = Defaults("RangesChartSOptions", "0");
+// The folder the Add Files dialog starts in.
+inline constexpr SettingKey kInitPath = Defaults("InitPath", "");
+// Any non-zero number: groups without dials are drawn.
+inline constexpr SettingKey kShowEmptyGroups = Defaults("ShowEmptyGroups", "0");
+
+// The recent dashboard files, slot 0 the newest: key "File" + slot.
+inline constexpr std::size_t kRecentFileSlots = 5;
+inline constexpr std::array<SettingKey, kRecentFileSlots> kRecentFiles = {
+    SettingKey{kProgramApp, "RecentFileList", "File0", ""},
+    SettingKey{kProgramApp, "RecentFileList", "File1", ""},
+    SettingKey{kProgramApp, "RecentFileList", "File2", ""},
+    SettingKey{kProgramApp, "RecentFileList", "File3", ""},
+    SettingKey{kProgramApp, "RecentFileList", "File4", ""}};
+
+inline constexpr SettingKey kSplashLastShown = {kProgramApp, "StartUp", "SplashLastShown", ""};
+inline constexpr SettingKey kJpegQuality100Asked = {kProgramApp, "DontAskAgain", "JpegQuality100",
+                                                    "0"};
+inline constexpr SettingKey kShowTipsAtStartup = {kProgramApp, "DontAskAgain",
+                                                  "Show Tips at Startup", "1"};
+// Shared with the charting program: "Yes" or "No".
+inline constexpr SettingKey kUpdateAllChartsOnStartup = {kKelvaneApp, "Database",
+                                                         "UpdateAllChartsOnStartup", "Yes"};
+// The charting program's installed versions: keys "AppExeName" + version.
+inline constexpr std::string_view kInstallationsSection = "Installations";
+inline constexpr SettingKey kInstallationsDoNotCheck = {kKelvaneApp, kInstallationsSection,
+                                                        "DoNotCheck", "-1"};
+// The batch program's handshake.
+inline constexpr SettingKey kCompletedFrom = {kBatchApp, "Completed", "From", ""};
+inline constexpr SettingKey kCompletedTo = {kBatchApp, "Completed", "To", ""};
+
+// The web page settings, section "Jpeg": own, the charting program's, and
+// one under the literal "Vedivurev".
+inline constexpr std::string_view kJpegSection = "Jpeg";
+constexpr SettingKey Jpeg(std::string_view key, std::string_view defaultValue) {
+    return {kProgramApp, kJpegSection, key, defaultValue};
+}
+constexpr SettingKey KelvaneJpeg(std::string_view key, std::string_view defaultValue) {
+    return {kKelvaneApp, kJpegSection, key, defaultValue};
+}
+inline constexpr SettingKey kMadeWhenClose = Jpeg("MadeWhenClose", "0");
+inline constexpr SettingKey kMadeOnlyIfDataChanged = Jpeg("MadeOnlyIfDataChanged", "0");
+inline constexpr SettingKey kUpdateDialsFirst = Jpeg("UpdateDialsFirst", "-1");
+inline constexpr SettingKey kJpegQuality = Jpeg("Quality", "100");
+inline constexpr SettingKey kRemoveSpacesLowercaseFilenames =
+    KelvaneJpeg("RemoveSpacesLowercaseFilenames", "0");
+inline constexpr SettingKey kPercentageWidth = Jpeg("PercentageWidth", "95");
+inline constexpr SettingKey kPercentageHeight = Jpeg("PercentageHeight", "75");
+inline constexpr SettingKey kMakeKelvaneHTML = Jpeg("MakeKelvaneHTML", "-1");
+inline constexpr SettingKey kSaveKelvaneFilesIfUsed = Jpeg("SaveKelvaneFilesIfUsed", "-1");
+inline constexpr SettingKey kWebFolder = KelvaneJpeg("Folder", "");
+inline constexpr SettingKey kAbsoluteFolderToGenerateRelativeLinks =
+    KelvaneJpeg("AbsoluteFolderToGenerateRelativeLinks", "");
+inline constexpr SettingKey kKVFilesInSameFolder =
+    KelvaneJpeg("KVFilesInSameFolderTRUE_SubFolderFALSE", "-1");
+inline constexpr SettingKey kKVFilesNotMoved =
+    KelvaneJpeg("KVFilesNotMovedUnlessRelativeTRUE_IfFALSEThenUseOtherbln", "-1");
+inline constexpr SettingKey kLinkToDashboardFileText = {"Vedivurev", kJpegSection,
+                                                        "LinkToDashboardFileText", ""};
+inline constexpr SettingKey kShowDashboardFileAbsolutePath =
+    KelvaneJpeg("ShowDashboardFileAbsolutePath", "-1");
+inline constexpr SettingKey kUseScreenResolution =
+    KelvaneJpeg("UseScreenResolutionTRUE_UseSetDimensionsFALSE", "-1");
+inline constexpr SettingKey kDimensionsDefaultIndex = KelvaneJpeg("DimensionsDefaultIndex", "0");
+// Row i of the picture sizes: key "Dimensions" + i.
+inline constexpr std::string_view kDimensionsKeyPrefix = "Dimensions";
+inline constexpr SettingKey kWarnKelvane15Secs = Jpeg("WarnKelvane15Secs", "-1");
+
+}  // namespace settings
+
 // Typed access. A stored text that is not a number reads as the key's
 // default (the old program stopped with a type mismatch there).
 std::string ReadSetting(const SettingKey& key);

@@ -1,0 +1,24 @@
+#pragma once
+// The two library objects the program keeps in its document, created by
+// their class identifiers and wrapped in the interfaces the core uses.
+#include <memory>
+
+#include "dashboard/core/outside_objects.h"
+#include "dashboard/editor/logic/group_lists.h"
+
+namespace dashboard::editor {
+
+// "Gaugery.clsDashboard" as the core's dial locator; raises 429 when the
+// class is not registered.
+std::shared_ptr<DialLocator> CreateDashboardObject();
+
+// "Tallyscope.clsReadKVFiles" when the reader library provides it. Until it
+// does, a stand-in that knows only the charting program's command (from the
+// ".kvf" association), so the program works without reading charts.
+std::shared_ptr<ChartFileInspector> CreateChartReader();
+
+// What adding files asks of the chart reader; nullptr while the reader
+// library does not provide it (files are then added as one untitled graph).
+ChartTitleSource* ProgramChartTitles();
+
+}  // namespace dashboard::editor

@@ -1,0 +1,53 @@
+#include "dashboard/editor/logic/command_line.h"
+
+#include "platform/paths/relative_paths.h"
+#include "platform/runtime/text.h"
+
+namespace dashboard::editor {
+namespace {
+
+constexpr std::string_view kJpegSwitch = "/jpeg ";
+constexpr std::string_view kUpdateSwitch = "/update ";
+constexpr std::string_view kNoUpdateSwitch = "/noupdate ";
+
+// Drops `prefix` from the front of `text` when it is there in any case.
+bool TakeSwitch(std::string& text, std::string_view prefix) {
+    if (platform::LCase(text.substr(0, prefix.size())) != prefix) return false;
+    text.erase(0, prefix.size());
+    return true;
+}
+
+}  // namespace
+
+std::string JoinArguments(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (const std::string& argument : arguments) {
+        if (!line.empty()) line += ' ';
+        line += argument;
+    }
+    return line;
+}
+
+CommandLine ParseCommandLine(std::string_view line) {
+    CommandLine result;
+    std::string rest = platform::Trim(line);
+    if (!rest.empty()) result.webPagesOnly = TakeSwitch(rest, kJpegSwitch);
+    if (result.webPagesOnly) {
+        if (TakeSwitch(rest, kUpdateSwitch)) result.updateDialsFirst = true;
+        if (TakeSwitch(rest, kNoUpdateSwitch)) result.updateDialsFirst = false;
+    }
+    if (!rest.empty() && rest.front() == '"') {
+        rest.erase(0, 1);
+        const std::size_t quote = rest.find('"');
+        if (quote != std::string::npos) rest.erase(quote);
+    }
+    result.fileName = std::move(rest);
+    return result;
+}
+
+std::string AbsoluteFileName(std::string_view workingFolder, std::string_view fileName) {
+    if (fileName.empty() || platform::IsAbsolutePath(fileName)) return std::string(fileName);
+    return platform::GetAbsolutePath(workingFolder, fileName);
+}
+
+}  // namespace dashboard::editor

@@ -1,0 +1,33 @@
+#pragma once
+// The main program's command line: an optional "/jpeg " switch (a run that
+// only makes web pages), in such a run "/update " or "/noupdate ", then the
+// dashboard file name, quoted or not. The program's arguments are joined with
+// single blanks into the one line parsed here, so that `vedivurev /jpeg x.dsh`
+// and `vedivurev "/jpeg x.dsh"` mean the same.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dashboard::editor {
+
+struct CommandLine {
+    bool webPagesOnly = false;
+    // Set by "/update " (true) or "/noupdate " (false) in a web-page run.
+    std::optional<bool> updateDialsFirst;
+    std::string fileName;  // empty: no dashboard named
+
+    bool operator==(const CommandLine&) const = default;
+};
+
+// The arguments after the program's name joined with single blanks.
+std::string JoinArguments(const std::vector<std::string>& arguments);
+
+// Parses the joined line (trimmed first).
+CommandLine ParseCommandLine(std::string_view line);
+
+// A relative file name made absolute against the working folder; an empty
+// or absolute name is returned as it is.
+std::string AbsoluteFileName(std::string_view workingFolder, std::string_view fileName);
+
+}  // namespace dashboard::editor

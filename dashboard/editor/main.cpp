@@ -1,0 +1,51 @@
+// The main program: the editor window is its start-up window. A "/jpeg "
+// run makes the web pages of the named dashboard without showing anything
+// and ends with status 0 only when the pages were made.
+#include <QApplication>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "dashboard/editor/logic/command_line.h"
+#include "dashboard/editor/main_window.h"
+#include "dashboard/ui/shared_dialog_presenter.h"
+#include "gaugery/model/registration.h"
+#include "platform/runtime/text.h"
+#include "platform/services/headless.h"
+#include "platform_widgets/widget_services.h"
+
+namespace {
+
+// The command line as one line, its dashboard name made absolute against the
+// working folder.
+std::string ProgramCommandLine(int argc, char** argv) {
+    using namespace dashboard::editor;
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(platform::Utf8ToCp1252(argv[i]));
+    const CommandLine parsed = ParseCommandLine(JoinArguments(arguments));
+    if (parsed.fileName.empty()) return JoinArguments(arguments);
+    const auto folder = platform::FromFsPath(std::filesystem::current_path());
+    std::string line = parsed.webPagesOnly ? "/jpeg " : "";
+    if (parsed.updateDialsFirst) line += *parsed.updateDialsFirst ? "/update " : "/noupdate ";
+    return line + "\"" + AbsoluteFileName(folder.value_or(""), parsed.fileName) + "\"";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> raw;
+    for (int i = 1; i < argc; ++i) raw.emplace_back(argv[i]);
+    const bool webRun =
+        dashboard::editor::ParseCommandLine(dashboard::editor::JoinArguments(raw)).webPagesOnly;
+    platform::PrepareApplicationStart(argc, argv, webRun);
+    QApplication application(argc, argv);
+    platform::InstallWidgetServices();
+    dashboard::ui::InstallSharedDialogs();
+    gaugery::RegisterGaugeryClasses();
+
+    dashboard::editor::MainWindow window;
+    const auto result = window.Load(ProgramCommandLine(argc, argv));
+    if (result.webPagesOnly) return result.exitStatus;
+    window.showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,317 @@
+#include "dashboard/editor/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+#include "dashboard/core/msg_input_boxes.h"
+#include "dashboard/core/program_helpers.h"
+#include "dashboard/core/settings_keys.h"
+#include "dashboard/core/updater_schedule.h"
+#include "dashboard/editor/library_objects.h"
+#include "platform/dialogs/common_dialogs.h"
+#include "platform/dialogs/message_service.h"
+#include "platform/runtime/dates.h"
+#include "platform/runtime/fields.h"
+#include "platform/runtime/qt_text.h"
+#include "platform/services/event_loop.h"
+
+namespace dashboard::editor {
+namespace {
+
+namespace box = platform::message_box;
+constexpr int kTwipsPerPixel = 15;
+constexpr char kProgramTitle[] = "The Orvane";
+
+QString Q(std::string_view text) { return platform::ToQString(text); }
+
+std::string CaptionFor(const std::string& path) {
+    if (path.empty()) return kProgramTitle;
+    const std::size_t cut = path.find_last_of("\\/:");
+    return (cut == std::string::npos ? path : path.substr(cut + 1)) + " - " + kProgramTitle;
+}
+
+}  // namespace
+
+MainWindow::MainWindow()
+    : document_(ProgramDocument()),
+      web_(ProgramWebSettings()),
+      lists_(document_),
+      files_(document_, state_.recent, web_, *this),
+      startup_(document_, state_, web_, files_, *this) {
+    body_ = new QWidget(this);
+    setCentralWidget(body_);
+    title_ = new QLabel("Title", body_);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setToolTip("Right-Click or Double-Click to Change Title");
+    title_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(title_, &QWidget::customContextMenuRequested, this, [this] { EditTitle(); });
+    view_ = new QPushButton("&View (F9)", body_);
+    connect(view_, &QPushButton::clicked, this, [this] { View(); });
+    externalData_ =
+        new QCheckBox("&Update Using External Data Attachments in Kelvane files", body_);
+    connect(externalData_, &QCheckBox::clicked, this,
+            [](bool on) { SaveSetting(settings::kUpdateAllChartsOnStartup, BoolToYesNo(on)); });
+    BuildFileMenu();
+    BuildGroupsMenu();
+    BuildWebMenu();
+    resize(11400 / kTwipsPerPixel, 7800 / kTwipsPerPixel);
+}
+
+LoadResult MainWindow::Load(std::string_view commandLine) {
+    return startup_.Load(commandLine, platform::Now());
+}
+
+// --- Start-up host -------------------------------------------------------------
+
+std::array<Single, 5> MainWindow::GridMeasures() {
+    const Single tpp = kTwipsPerPixel;
+    return {6 * tpp, 4 * tpp, 7 * tpp, 7 * tpp, 17 * tpp};
+}
+
+std::shared_ptr<DialLocator> MainWindow::CreateDashboardObject() {
+    return editor::CreateDashboardObject();
+}
+
+std::shared_ptr<ChartFileInspector> MainWindow::CreateChartReader() {
+    return editor::CreateChartReader();
+}
+
+platform::ProgramStart MainWindow::StartProgram(const std::string& program,
+                                                const std::vector<std::string>& arguments) {
+    return platform::StartProgram(program, arguments, platform::WindowState::kMinimizedNoFocus);
+}
+
+void MainWindow::WaitSeconds(Single seconds) { platform::WaitSeconds(seconds); }
+
+std::string MainWindow::ProgramFolder() {
+    return platform::FromQString(QCoreApplication::applicationDirPath());
+}
+
+// --- File command host -----------------------------------------------------------
+
+bool MainWindow::MakeWebPages(bool) {
+    NotAvailableYet("Making web pages");
+    return false;
+}
+
+void MainWindow::NotAvailableYet(const std::string& what) {
+    ShowMsgBox(what + " is not available in this version of the program yet.", box::kInformation);
+}
+
+void MainWindow::SetupScreen(bool captionOnly) {
+    ShowRecentFileMenu();
+    setWindowTitle(Q(CaptionFor(document_.strFilePath)));
+    if (captionOnly) return;
+    const Flag modified = document_.blnModified;
+    filling_ = true;
+    RebuildBands();
+    filling_ = false;
+    title_->setText(Q(document_.strTitle));
+    QFont font = title_->font();
+    font.setPointSize(document_.blnHarmoniseMode ? 10 : 14);
+    title_->setFont(font);
+    externalData_->setVisible(document_.blnHarmoniseMode == platform::kFalse);
+    document_.blnModified = modified;
+}
+
+void MainWindow::GenerateDialsOrder() { lists_.GenerateDialsOrder(); }
+
+// --- Bands ---------------------------------------------------------------------
+
+void MainWindow::RebuildBands() {
+    for (GroupBand& band : bands_) band.Destroy();
+    bands_.clear();
+    lists_.Fill();
+    for (int g = 0; g < static_cast<int>(lists_.Count()); ++g) {
+        bands_.push_back(GroupBand::Create(body_));
+        const ObjectiveGroupRecord& group = document_.Group(static_cast<Integer>(g));
+        GroupBand& band = bands_.back();
+        band.heading->setText(document_.blnHarmoniseMode ? QString("Harmonise These Files:")
+                                                         : QString("Objective %1").arg(g + 1));
+        band.name->setText(Q(group.strName));
+        band.SetColour(group.lngColour);
+        RefreshList(g);
+        ConnectBand(g);
+    }
+    FitBands();
+    lists_.GenerateDialsOrder();
+}
+
+void MainWindow::ConnectBand(int g) {
+    GroupBand& band = bands_[static_cast<std::size_t>(g)];
+    connect(band.name, &QLineEdit::textChanged, this, [this, g](const QString& text) {
+        if (filling_) return;
+        document_.Group(static_cast<Integer>(g)).strName = platform::FromQString(text);
+        document_.blnModified = platform::kTrue;
+    });
+    connect(band.changeColour, &QPushButton::clicked, this, [this, g] { ChangeColour(g); });
+    connect(band.addFiles, &QPushButton::clicked, this, [this, g] { AddFilesDialog(g); });
+    connect(band.list, &QWidget::customContextMenuRequested, this,
+            [this, g](const QPoint& at) { ListMenu(g, at); });
+    band.list->onFilesDropped = [this, g](const std::vector<std::string>& files) {
+        AddFiles(g, files);
+    };
+    band.list->onRowsMoved = [this, g](int source, int dropRow) {
+        ReadSelection(source);
+        if (source != g) ReadSelection(g);
+        if (lists_.DropMovedRows(static_cast<Integer>(source), static_cast<Integer>(g),
+                                 static_cast<Integer>(dropRow)) == DropOutcome::kNothingToMove) {
+            QApplication::beep();
+            return;
+        }
+        RefreshList(source);
+        RefreshList(g);
+    };
+}
+
+void MainWindow::FitBands() {
+    WindowMeasures window;
+    window.innerWidth = static_cast<Single>(body_->width() * kTwipsPerPixel);
+    window.innerHeight = static_cast<Single>(body_->height() * kTwipsPerPixel);
+    window.titleHeight = 375;
+    window.viewButtonHeight = 615;
+    window.rowTextHeight = static_cast<Single>(fontMetrics().height() * kTwipsPerPixel);
+    window.harmoniseMode = document_.blnHarmoniseMode != platform::kFalse;
+    const auto geometry = FitBusinessGroupsInWindow(window, static_cast<int>(bands_.size()));
+    for (std::size_t i = 0; i < bands_.size(); ++i) bands_[i].Place(geometry[i], kTwipsPerPixel);
+}
+
+void MainWindow::RefreshList(int g) {
+    QListWidget* list = bands_.at(static_cast<std::size_t>(g)).list;
+    const GroupList& rows = lists_.List(static_cast<Integer>(g));
+    list->clear();
+    for (const ListRow& row : rows.rows) {
+        list->addItem(Q(lists_.FileNameForListFromDial(row.dial)));
+    }
+    if (rows.currentRow >= 0) list->setCurrentRow(rows.currentRow, QItemSelectionModel::NoUpdate);
+}
+
+void MainWindow::ReadSelection(int g) {
+    QListWidget* list = bands_.at(static_cast<std::size_t>(g)).list;
+    GroupList& rows = lists_.List(static_cast<Integer>(g));
+    for (int i = 0; i < list->count() && i < static_cast<int>(rows.rows.size()); ++i) {
+        rows.rows[static_cast<std::size_t>(i)].selected = list->item(i)->isSelected();
+    }
+    rows.currentRow = static_cast<Integer>(list->currentRow());
+}
+
+void MainWindow::AddFilesDialog(int g) {
+    platform::OpenFileRequest request;
+    request.title = "Open Kelvane and Vedivurev Files";
+    request.filter =
+        "Kelvane and Vedivurev Files (*.Kvf;*.Spc;*.Dsh)|*.Kvf;*.Spc;*.Dsh|"
+        "Vedivurev Files (*.Dsh)|*.Dsh|All Files|*.*";
+    request.filterIndex = document_.blnHarmoniseMode ? 2 : 1;
+    request.initialFolder = ReadSetting(settings::kInitPath);
+    request.multiSelect = true;
+    const auto choice = platform::AskOpenFile(request);
+    if (!choice || choice->fileNames.empty()) return;
+    const std::string& first = choice->fileNames.front();
+    SaveSetting(settings::kInitPath, first.substr(0, first.find_last_of("\\/:") + 1));
+    AddFiles(g, choice->fileNames);
+}
+
+void MainWindow::AddFiles(int g, const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        lists_.AddFileByGraphRule(static_cast<Integer>(g), file, state_.rangesChartOptions,
+                                  ProgramChartTitles());
+    }
+    RefreshList(g);
+}
+
+void MainWindow::ChangeColour(int g) {
+    ObjectiveGroupRecord& group = document_.Group(static_cast<Integer>(g));
+    const auto colour = platform::AskColour({{}, group.lngColour});
+    if (!colour) return;
+    group.lngColour = *colour;
+    bands_[static_cast<std::size_t>(g)].SetColour(*colour);
+    document_.blnModified = platform::kTrue;
+}
+
+void MainWindow::ListMenu(int g, const QPoint& at) {
+    BandList* list = bands_.at(static_cast<std::size_t>(g)).list;
+    if (QListWidgetItem* item = list->itemAt(at)) {
+        list->setCurrentItem(item, QItemSelectionModel::Select);
+    }
+    QMenu menu(this);
+    QAction* move = menu.addAction("&Move Files to Another Group");
+    QAction* remove = menu.addAction("&Remove Files from this Group");
+    QAction* chosen = menu.exec(list->viewport()->mapToGlobal(at));
+    if (chosen == move) {
+        list->StartMove(g);
+    } else if (chosen == remove &&
+               ShowMsgBox("Are you sure you want to remove the selected file(s) from the list?",
+                          box::kYesNo + box::kQuestion) == platform::message_answer::kYes) {
+        ReadSelection(g);
+        lists_.RemoveSelectedRows(static_cast<Integer>(g));
+        RefreshList(g);
+    }
+}
+
+void MainWindow::EditTitle() {
+    const std::string text = ShowInputBox("Please enter the new title for the dashboard",
+                                          "Vedivurev Title", document_.strTitle);
+    if (text.empty()) return;
+    document_.strTitle = text;
+    title_->setText(Q(text));
+    document_.blnModified = platform::kTrue;
+}
+
+void MainWindow::View() {
+    if (lists_.Count() == 0 || lists_.List(0).rows.empty()) {
+        ShowMsgBox("The first objective group must not be empty.", box::kExclamation);
+        return;
+    }
+    lists_.GenerateDialsOrder();
+    NotAvailableYet("Viewing the dashboard");
+}
+
+// --- Window events ---------------------------------------------------------------
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const int w = body_->width();
+    const int h = body_->height();
+    title_->setGeometry(0, 0, w, 375 / kTwipsPerPixel);
+    const QSize button(1335 / kTwipsPerPixel, 615 / kTwipsPerPixel);
+    view_->setGeometry(w - 8 - button.width(), h - 8 - button.height(), button.width(),
+                       button.height());
+    externalData_->setGeometry(view_->x() - 8 - 3015 / kTwipsPerPixel, view_->y(),
+                               3015 / kTwipsPerPixel, button.height());
+    FitBands();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    startup_.FirstActivation(IsAutoUpdateDue());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!state_.endAfterWebPages && !files_.QueryClose()) {
+        event->ignore();
+        return;
+    }
+    state_.recent.Save();
+    event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F9) {
+        View();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    const bool on = platform::TextToBoolean(ReadSetting(settings::kUpdateAllChartsOnStartup), true);
+    if (externalData_->isChecked() != on) externalData_->setChecked(on);
+    QMainWindow::paintEvent(event);
+}
+
+}  // namespace dashboard::editor

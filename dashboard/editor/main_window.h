@@ -1,0 +1,95 @@
+#pragma once
+// The editor window: the dashboard's title, one band per objective group,
+// the View button and the external-data check box, with the File, Objective
+// Groups and Web Builder menus. The rules live in dashboard/editor/logic;
+// this window shows their results and hands them the person's actions.
+#include <QCheckBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <array>
+#include <vector>
+
+#include "dashboard/editor/group_band.h"
+#include "dashboard/editor/logic/file_commands.h"
+#include "dashboard/editor/logic/group_lists.h"
+#include "dashboard/editor/logic/startup.h"
+#include "dashboard/editor/logic/web_settings.h"
+
+class QAction;
+class QMenu;
+
+namespace dashboard::editor {
+
+class MainWindow : public QMainWindow, public StartupHost, public FileCommandHost {
+  public:
+    MainWindow();
+
+    LoadResult Load(std::string_view commandLine);
+    const EditorState& State() const { return state_; }
+
+    // --- StartupHost ------------------------------------------------------------
+    void ShowSplash() override {}
+    std::array<Single, 5> GridMeasures() override;
+    std::shared_ptr<DialLocator> CreateDashboardObject() override;
+    std::shared_ptr<ChartFileInspector> CreateChartReader() override;
+    void SetupScreen() override { SetupScreen(false); }
+    platform::ProgramStart StartProgram(const std::string& program,
+                                        const std::vector<std::string>& arguments) override;
+    void WaitSeconds(Single seconds) override;
+    void ShowTipsIfWanted() override {}
+    std::string ProgramFolder() override;
+
+    // --- FileCommandHost --------------------------------------------------------
+    bool MakeWebPages(bool showMsgBoxAtEnd) override;
+    void SetupScreen(bool captionOnly) override;
+    void GenerateDialsOrder() override;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void BuildFileMenu();
+    void BuildGroupsMenu();
+    void BuildWebMenu();
+    void ShowRecentFileMenu();
+    void RebuildBands();
+    void ConnectBand(int g);
+    void FitBands();
+    void RefreshList(int g);
+    void ReadSelection(int g);
+    void AddFilesDialog(int g);
+    void AddFiles(int g, const std::vector<std::string>& files);
+    void ChangeColour(int g);
+    void ListMenu(int g, const QPoint& at);
+    void EditTitle();
+    void View();
+    void RemoveGroupDialog();
+    void OrderGroupsDialog();
+    void NotAvailableYet(const std::string& what);
+    void UpdateWebTicks();
+
+    DashboardDocument& document_;
+    WebSettings& web_;
+    EditorState state_;
+    GroupLists lists_;
+    FileCommands files_;
+    EditorStartup startup_;
+    std::vector<GroupBand> bands_;
+    QWidget* body_ = nullptr;
+    QLabel* title_ = nullptr;
+    QPushButton* view_ = nullptr;
+    QCheckBox* externalData_ = nullptr;
+    std::array<QAction*, RecentFiles::kSlots> recentActions_{};
+    QAction* recentSeparator_ = nullptr;
+    QAction* fullNames_ = nullptr;
+    QAction* showEmpty_ = nullptr;
+    std::vector<std::pair<WebTick, QAction*>> webTicks_;
+    bool filling_ = false;
+};
+
+}  // namespace dashboard::editor
