@@ -1,6 +1,8 @@
 // Drawing a large dashboard: Paint of 300 dials, around the ellipse and in
-// tiles, on a full-HD picture box. The display repaints on every update, so a
-// pass should stay well under a tenth of a second.
+// tiles, on a full-HD picture box, with every part of the picture: symbols,
+// labels from the centre, names fitted round the centre, the key and short
+// descriptions. The display repaints on every update, so a pass should stay
+// well under a tenth of a second.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -52,6 +54,15 @@ std::shared_ptr<gaugery::clsDashboard> LargeDashboard(bool tiled) {
             dial->SetDescription("Line " + std::to_string(d + 1));
             dial->SetSignificant(static_cast<gaugery::Integer>(d % 3 - 1));
             dial->SetReversed(d % 5 == 0);
+            dial->SetShortDescription("Plant " + std::to_string(g + 1) + " line " +
+                                      std::to_string(d + 1));
+            if (d % 10 == 9) {
+                dial->SetShortDescriptionPositionMode(
+                    gaugery::ShortDescriptionPositionModes::AboveBelowDial);
+            }
+            for (gaugery::Integer i = 1; i <= dial->IndicatorCount(); ++i) {
+                dial->Indicator(i)->SetValue(static_cast<gaugery::Integer>((d + g + i) % 12 - 5));
+            }
             if (d % 4 == 0) {
                 auto target = dial->Targets()->Add();
                 target->SetDescription("Centre Line");

@@ -99,6 +99,38 @@ class clsDashboard final : public platform::ComponentObject,
     // 1009 when no group holds a dial (after the background is painted). The
     // positions drawn are written back into the model.
     void Paint();
+    // Draws the dashboard on one page of the printer named PrinterName, inside
+    // the margins (errors 1000 to 1005 and 1009 abandon the document). With
+    // blnCallEndDocAtEnd false the document stays open for the host
+    // (GetPrinterObjectUsed), which then ends it.
+    void PrintOut(bool blnCallEndDocAtEnd = true);
+    // Draws the key on the host's own surface for a drawing area of that size
+    // (shifted by the two scale offsets when both are non-zero), or only tells
+    // the key band's height; either way the drawing area and the ellipse are
+    // set for that size.
+    void DrawKeyForExternalApp(platform::DrawingSurface& objDestination, Double dblObjectWidth,
+                               Double dblObjectHeight, bool blnDoNotDrawOnlyReturnKeyHeight = false,
+                               Double* dblKeyHeight = nullptr, Single sngScaleLeft = 0,
+                               Single sngScaleTop = 0);
+
+    // --- Angular geometry round the centre (dashboard angles: 0 up, clockwise)
+    Double AngleInDashboardToCartesianAngle(Double dblTheta) const;
+    Double ModifyArcTanResult(Double dblArcTan, Double dblOriginalTheta) const;
+    Double AreaOfEllipticalSector(Double dblTheta1, Double dblTheta2, Double dblXRadius,
+                                  Double dblYRadius) const;
+    // Puts the two bounds in ascending order.
+    bool IsAngleBetweenOtherTwo(Double dblAngleToCheck, Double& dblAngle1, Double& dblAngle2,
+                                Single sngProportionAwayFromEdges = 0) const;
+    Double TextAreaBetweenAngles(platform::DrawingSurface& objDestination, Double dblTheta1,
+                                 Double dblTheta2);
+    void FindAnglesForTextArea(platform::DrawingSurface& objDestination, Double& dblPrevAngle,
+                               Double& dblNextAngle);
+    void FindAnglesBetweenDials(clsDial& objDial, Double& dblPrevAngle, Double& dblNextAngle);
+    // --- Dial names fitted round the centre -----------------------------------
+    void FindAnglesForDialWithGivenAreaRatio(platform::DrawingSurface& objDestination,
+                                             clsDial& objDial,
+                                             Single& sngRatioForBestFitText_1ByAreasTo0ByAngles);
+    void DrawDialNamesAutoFitIfRoundCentre(platform::DrawingSurface& objDestination);
 
     // --- Printing ------------------------------------------------------------
     bool PrintLandscape() const { return printLandscape_; }

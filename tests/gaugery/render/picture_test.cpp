@@ -18,6 +18,7 @@
 namespace gaugery {
 namespace {
 
+using platform::CLng;
 using render_test::AllDials;
 using render_test::BuildDashboard;
 
@@ -111,12 +112,15 @@ TEST_F(PaintedDashboard, Elliptical) {
     const Double radius = first.Height() * first.GaugeRadiusFraction();
     EXPECT_EQ(box->GetPixel(first.X_Position(), pivotY - static_cast<Long>(radius / 2)), kPositive);
 
-    // The faint line from the centre up to the first dial: its own pixels in
-    // the background darkened by 5 %, the background a few pixels aside.
-    const Long lineY =
-        (first.Y_Position() + first.Height() / 2 + dashboard->EllipseCentreY() - 30) / 2;
+    // The faint line from the centre up to the first dial, beyond the arrow
+    // of its label: its own pixels in the background darkened by 5 %, the
+    // background a few pixels aside. The arrow's tip lies 0.17 of the height
+    // and half a 8.5th of an inch above the centre, in the positive colour.
+    const Long arrowTipY = dashboard->EllipseCentreY() - CLng(600 * 0.17 + 0.5 * 96 / 8.5);
+    const Long lineY = (first.Y_Position() + first.Height() / 2 + arrowTipY) / 2;
     EXPECT_EQ(box->GetPixel(450, lineY), DarkenColour(kBack, 0.05f));
     EXPECT_EQ(box->GetPixel(454, lineY), kBack);
+    EXPECT_EQ(box->GetPixel(450, arrowTipY + 12), kPositive);
 
     // The rounded box: its end filled in the dial's background, the
     // background just beyond the bulge.
