@@ -26,6 +26,19 @@ constexpr char kQuoteStandIn = '\'';
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEndByte(char c) { return c == '\r' || c == '\n'; }
+bool IsSeparatorByte(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+// The first comma or line-end byte at or after `from`, or the end.
+std::size_t FindSeparator(std::string_view bytes, std::size_t from) {
+    while (from < bytes.size() && !IsSeparatorByte(bytes[from])) ++from;
+    return from;
+}
+
+// The first line-end byte at or after `from`, or the end.
+std::size_t FindLineEnd(std::string_view bytes, std::size_t from) {
+    while (from < bytes.size() && !IsLineEndByte(bytes[from])) ++from;
+    return from;
+}
 
 // Counts the line ends in a stretch of text: CR LF, LF and a lone CR.
 Long CountLineEnds(std::string_view text) {
@@ -41,8 +54,11 @@ Long CountLineEnds(std::string_view text) {
 // The value of a numeric item: #TRUE# -1, #FALSE# 0, empty 0, else a number
 // written with '.' (error 13 otherwise).
 Double NumberOfItem(std::string_view text) {
-    if (text.empty() || EqualsIgnoreCase(text, "#FALSE#")) return 0;
-    if (EqualsIgnoreCase(text, "#TRUE#")) return -1;
+    if (text.empty()) return 0;
+    if (text.front() == '#') {
+        if (EqualsIgnoreCase(text, "#FALSE#")) return 0;
+        if (EqualsIgnoreCase(text, "#TRUE#")) return -1;
+    }
     const std::optional<Double> value = ParseNumber(text);
     if (!value) RaiseError(error_number::kTypeMismatch);
     return *value;
@@ -88,7 +104,7 @@ void ItemReader::PassLineEnd() {
 
 // Passes everything up to and including the next comma or line end.
 void ItemReader::PassSeparator() {
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !AtLineEnd()) ++pos_;
+    pos_ = FindSeparator(bytes_, pos_);
     if (pos_ >= bytes_.size()) return;
     if (bytes_[pos_] == ',') {
         ++pos_;
@@ -97,34 +113,34 @@ void ItemReader::PassSeparator() {
     }
 }
 
-std::string ItemReader::TakeQuoted() {
+std::string_view ItemReader::TakeQuoted() {
     ++pos_;  // the opening quote
     std::size_t end = bytes_.find(kQuote, pos_);
     if (end == std::string::npos) end = bytes_.size();  // unclosed: the rest of the file
-    std::string text = bytes_.substr(pos_, end - pos_);
+    const std::string_view text = std::string_view(bytes_).substr(pos_, end - pos_);
     line_ += CountLineEnds(text);
     pos_ = end < bytes_.size() ? end + 1 : end;
     PassSeparator();
     return text;
 }
 
-std::string ItemReader::TakeUnquoted() {
+std::string_view ItemReader::TakeUnquoted() {
     const std::size_t start = pos_;
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !AtLineEnd()) ++pos_;
+    pos_ = FindSeparator(bytes_, pos_);
     std::size_t end = pos_;
     while (end > start && IsBlank(bytes_[end - 1])) --end;
     PassSeparator();
-    return bytes_.substr(start, end - start);
+    return std::string_view(bytes_).substr(start, end - start);
 }
 
-std::string ItemReader::NextItem() {
+std::string_view ItemReader::NextItem() {
     BeginRead();
     SkipBlanks();
     if (pos_ < bytes_.size() && bytes_[pos_] == kQuote) return TakeQuoted();
     return TakeUnquoted();
 }
 
-std::string ItemReader::ReadText() { return NextItem(); }
+std::string ItemReader::ReadText() { return std::string(NextItem()); }
 
 Double ItemReader::ReadNumber() { return NumberOfItem(NextItem()); }
 
@@ -136,7 +152,7 @@ Flag ItemReader::ReadFlag() { return NormaliseFlag(ReadInteger()); }
 bool ItemReader::ReadBoolean() { return ReadNumber() != 0; }
 
 Date ItemReader::ReadDate() {
-    const std::string text = NextItem();
+    const std::string_view text = NextItem();
     if (text.empty()) return 0;
     if (const std::optional<Date> date = ParseDateLiteral(text)) return *date;
     if (const std::optional<Double> serial = ParseNumber(text)) return *serial;
@@ -146,7 +162,7 @@ Date ItemReader::ReadDate() {
 std::string ItemReader::ReadLine() {
     BeginRead();
     const std::size_t start = pos_;
-    while (pos_ < bytes_.size() && !AtLineEnd()) ++pos_;
+    pos_ = FindLineEnd(bytes_, pos_);
     std::string line = bytes_.substr(start, pos_ - start);
     if (AtLineEnd()) PassLineEnd();
     return line;

@@ -52,15 +52,17 @@ class ItemReader {
     Long LineNumber() const { return lineOfLastRead_; }
 
   private:
-    std::string NextItem();
+    // The next item, as a view into the file's bytes (valid while the reader
+    // lives).
+    std::string_view NextItem();
     void BeginRead();
     Double ReadNumber();
     void SkipBlanks();
     bool AtLineEnd() const;
     void PassLineEnd();
     void PassSeparator();
-    std::string TakeQuoted();
-    std::string TakeUnquoted();
+    std::string_view TakeQuoted();
+    std::string_view TakeUnquoted();
 
     std::string bytes_;
     std::size_t pos_ = 0;

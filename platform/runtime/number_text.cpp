@@ -230,9 +230,43 @@ std::optional<Double> PartsValue(const NumberParts& parts) {
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
+// The plain decimals that files hold by the thousand ("12.5", "-3", ".25"):
+// a sign, at most 15 digits and one decimal sign. Their digits and the power
+// of ten are exact doubles, so one division gives the correctly rounded value
+// the general path gives (a zero is always +0).
+std::optional<Double> ParsePlainDecimal(std::string_view text, char decimalSign) {
+    constexpr int kMostDigits = 15;
+    static constexpr Double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) ++i;
+    long long digits = 0;
+    int count = 0;
+    int fraction = -1;  // digits after the decimal sign; -1 before it
+    for (; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (IsDigit(ch)) {
+            if (++count > kMostDigits) return std::nullopt;
+            digits = digits * 10 + (ch - '0');
+            if (fraction >= 0) ++fraction;
+        } else if (ch == decimalSign && fraction < 0) {
+            fraction = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    if (digits == 0) return 0.0;
+    const Double whole = static_cast<Double>(digits);
+    const Double magnitude = fraction > 0 ? whole / kPowersOfTen[fraction] : whole;
+    return negative ? -magnitude : magnitude;
+}
+
 std::optional<Double> ParseWithDecimalSign(std::string_view text, char decimalSign) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    if (const std::optional<Double> plain = ParsePlainDecimal(text, decimalSign)) return plain;
     const std::optional<NumberParts> parts = ScanNumber(text, decimalSign, "eE");
     if (!parts || parts->length != text.size()) return std::nullopt;
     return PartsValue(*parts);

@@ -29,4 +29,5 @@
     X(Template, std::string, Scalar, Keep, kNone, "strTemplate")        \
     X(AddUserName, Flag, Scalar, Keep, kNone, "")                       \
     X(CommentsUserName, std::string, Scalar, Keep, kNone, "")           \
-    X(UpdateAllChartsOnStartup, Flag, Scalar, Keep, kNone, "")
+    X(UpdateAllChartsOnStartup, Flag, Scalar, Keep, kNone, "")          \
+    X(blnToldAboutCycleLength, Flag, Scalar, Reset(kFalse), kNone, "")

@@ -34,6 +34,10 @@ platform::Flag ReadFlagSetting(std::string_view application, const SettingKey& k
     return platform::ToFlag(value != 0);
 }
 
+void SaveKelvaneSetting(const SettingKey& key, std::string_view value) {
+    platform::SaveSetting(kKelvaneApplication, key.section, key.key, value);
+}
+
 std::string DataWizardName() {
     return ReadSetting(kKelvaneApplication, kelvane_setting::kZuriZarardDLL);
 }

@@ -71,6 +71,9 @@ inline platform::Integer ReadKelvaneInteger(const SettingKey& key) {
 inline platform::Flag ReadKelvaneFlag(const SettingKey& key) {
     return ReadFlagSetting(kKelvaneApplication, key);
 }
+// Stores a value under a key of the charting program's settings (the chart
+// file reader's one-time notice flags and the trend switch).
+void SaveKelvaneSetting(const SettingKey& key, std::string_view value);
 
 // The name of the data wizard's component and settings application.
 std::string DataWizardName();

@@ -102,6 +102,15 @@ Integer GetMaxNumberOfData() {
     return static_cast<Integer>(kMaxNumberOfData);
 }
 
+Integer FindMaxPointInRange(Integer intFirst, Integer intCount) {
+    const Long end = Long{intFirst} + intCount;  // one past the range
+    if (end - 1 <= Chart().GVMax) return -1;
+    const Long m = GetMaxNumberOfData();
+    if (end < 2 || intFirst > m) return 0;
+    if (end <= m) return -1;
+    return static_cast<Integer>(m - intFirst);
+}
+
 Integer GetDataSubIndexUBound() {
     WorkingChart& c = Chart();
     if (c.ParetoNumber > 0) return c.ParetoNumber;

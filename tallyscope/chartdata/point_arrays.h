@@ -31,6 +31,13 @@ void ResizePointArrays();
 // chart sets lngChartError to -1 and gives 0.
 Integer GetMaxNumberOfData();
 
+// Whether the points intFirst To intFirst + intCount - 1 fit the chart: -1
+// when the range ends at or before GVMax, or when it ends within the most
+// points the chart may hold (m, GetMaxNumberOfData); otherwise 0 when
+// intFirst + intCount is below 2 or intFirst is beyond m, else m - intFirst,
+// the number of the range's points that fit.
+Integer FindMaxPointInRange(Integer intFirst, Integer intCount);
+
 // The upper bound of the second index of a point's values: ParetoNumber when
 // above 0; 1 for p and u charts; observations per subgroup - 1 for a
 // subgroup chart; else 0. A malformed subgroup chart sets lngChartError to -1

@@ -7,6 +7,7 @@
 #include "platform/runtime/text.h"
 #include "tallyscope/chartdata/chart_state.h"
 #include "tallyscope/chartdata/point_arrays.h"
+#include "tallyscope/chartdata/split_checks.h"
 
 namespace tallyscope {
 
@@ -88,23 +89,6 @@ std::string Layout(const Scientific& s, const std::string& sign) {
     return s.mantissa;
 }
 
-bool ComputesOwnLimits(const WorkingChart& c, Long split) {
-    if (split == 1) return c.SplitNone(0) == 0 && c.ManualLim == 0;
-    return c.SplitNone(split - 1) == 0 && c.NewXV(split - 1) == 0;
-}
-
-bool IsUsablePoint(const WorkingChart& c, Long p) {
-    switch (c.CType) {
-        case chart_type::kProportion:
-        case chart_type::kRate:
-            return c.PGVI(p) == kTrue;
-        case chart_type::kSubgroup:
-            return std::abs(c.RDataI(p)) == 1;
-        default:
-            return c.XDataI(p) == kTrue;
-    }
-}
-
 bool HasTwoUsablePoints(const WorkingChart& c, Long first, Long last) {
     int usable = 0;
     for (Long p = first; p <= last && usable < 2; ++p) {
@@ -157,7 +141,7 @@ Flag DoAllSplitsHaveTwoPoints() {
     const WorkingChart& c = Chart();
     if (c.SplitP < 1) return kTrue;
     for (Long s = 1; s <= c.SplitP; ++s) {
-        if (!ComputesOwnLimits(c, s)) continue;
+        if (!ComputesOwnValues(c, s)) continue;
         const Long first = c.Split(s - 1);
         const Long last = Long{c.Split(s)} - 1;
         if (last < first || !HasTwoUsablePoints(c, first, last)) return kFalse;

@@ -3,9 +3,6 @@
 // without limits gets limits outside the data and no lines; a run-chart split
 // hides its limit lines; the chart-wide maximum of the UCL and minimum of the
 // LCL hold.
-//
-// Run-chart splits and the chart-wide maximum and minimum are not applied
-// yet (empty bodies below).
 #include "tallyscope/chartdata/working_chart.h"
 #include "tallyscope/spc/stat_pass.h"
 
@@ -21,7 +18,9 @@ void SetSplitWithoutLimits(WorkingChart& c, const StatPass& pass);
 // effective split's flags) keeps its limits but hides its limit lines.
 void HideRunChartSplitLimits(WorkingChart& c, const StatPass& pass, Long k);
 
-// The chart-wide maximum of the graph-0 UCL and minimum of its LCL.
+// The chart-wide maximum of the graph-0 UCL and minimum of its LCL, for the
+// split and for the visible lines of its points (hidden there when the chart
+// hides held limits). Not for split 1 of a chart with manual limits.
 void HoldLimitsAtChartBounds(WorkingChart& c, const StatPass& pass);
 
 }  // namespace tallyscope

@@ -1,8 +1,7 @@
 #include "tallyscope/spc/split_centres.h"
 
-#include <cmath>
-
 #include "platform/runtime/numbers.h"
+#include "tallyscope/spc/moving_ranges.h"
 #include "tallyscope/spc/numeric_routines.h"
 #include "tallyscope/spc/subgroup_statistics.h"
 
@@ -72,37 +71,11 @@ void ProportionCentres(WorkingChart& c, const StatPass& pass) {
     }
 }
 
-// Calls fn(p, q) for each usable point p of the split and the next usable
-// point q after it in the same split.
-template <typename Fn>
-void ForEachUsablePair(const WorkingChart& c, Long first, Long last, Fn&& fn) {
-    Long p = first;
-    while (p <= last - 1) {
-        if (c.XDataI(p) >= 0) {
-            ++p;
-            continue;
-        }
-        Long q = p + 1;
-        while (q <= last && c.XDataI(q) >= 0) ++q;
-        if (q > last) return;
-        fn(p, q);
-        p = q;
-    }
-}
-
-Single MovingRange(const WorkingChart& c, Long p, Long q, Single slope) {
-    return StoreSingle(std::fabs(Double{c.XData(q)} - c.XData(p) - Double(q - p) * slope));
-}
-
-// The moving ranges of every split, stored at the earlier point of each pair;
-// a split that carries on a trend takes the trend out with its slope.
+// The moving ranges of a split; a split that carries on a trend takes the
+// trend out with its slope.
 void MovingRanges(WorkingChart& c, Long s) {
     const bool carriesTrend = IsTrue(c.NewXV(s - 1)) && s > 1 && IsTrue(c.blnTrend(s - 1));
-    const Single slope = carriesTrend ? c.LTGrad(s - 1) : Single{0};
-    ForEachUsablePair(c, FirstPointOf(c, s), LastPointOf(c, s), [&](Long p, Long q) {
-        c.RData(p) = MovingRange(c, p, q, slope);
-        c.RDataI(p) = kTrue;
-    });
+    StoreMovingRanges(c, s, carriesTrend ? c.LTGrad(s - 1) : Single{0});
 }
 
 void MeanCentre(WorkingChart& c, const StatPass& pass, Long s) {

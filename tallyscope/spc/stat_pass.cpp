@@ -1,7 +1,5 @@
 #include "tallyscope/spc/stat_pass.h"
 
-#include <cstdlib>
-
 namespace tallyscope {
 
 ChartKind ChartKindOf(Integer ctype) {
@@ -35,25 +33,8 @@ StatPass MakeStatPass(const WorkingChart& c) {
     return pass;
 }
 
-bool ComputesOwnValues(const WorkingChart& c, Long split) {
-    if (split == 1) return c.SplitNone(0) == 0 && c.ManualLim == 0;
-    return c.SplitNone(split - 1) == 0 && c.NewXV(split - 1) == 0;
-}
-
 Long EffectiveSplit(const WorkingChart& c, Long split) {
     return IsTrue(c.NewXV(split - 1)) ? split - 1 : split;
-}
-
-bool IsUsablePoint(const WorkingChart& c, Long point) {
-    switch (ChartKindOf(c.CType)) {
-        case ChartKind::kProportion:
-        case ChartKind::kRate:
-            return c.PGVI(point) == kTrue;
-        case ChartKind::kSubgroup:
-            return std::abs(c.RDataI(point)) == 1;
-        default:
-            return c.XDataI(point) == kTrue;
-    }
 }
 
 }  // namespace tallyscope

@@ -2,6 +2,7 @@
 // What one statistics pass keeps while it runs: the values its stages share,
 // which live only for one call of ValueStat, and the small predicates every
 // stage asks of the working chart.
+#include "tallyscope/chartdata/split_checks.h"
 #include "tallyscope/chartdata/working_chart.h"
 
 namespace tallyscope {
@@ -50,17 +51,9 @@ struct StatPass {
 // Sizes the per-split arrays of the pass for the chart's splits.
 StatPass MakeStatPass(const WorkingChart& c);
 
-// A split computes its own values unless it is split 1 with SplitNone(0) or
-// ManualLim set, or a later split s with NewXV(s - 1) or SplitNone(s - 1) set.
-bool ComputesOwnValues(const WorkingChart& c, Long split);
-
 // The split whose limits are in force for split s: s - 1 when split s
 // carries on the limits of split s - 1, else s.
 Long EffectiveSplit(const WorkingChart& c, Long split);
-
-// A point counts in the statistics: p and u charts by PGVI True, subgroup
-// charts by a subgroup flag of 1 or -1, every other type by XDataI True.
-bool IsUsablePoint(const WorkingChart& c, Long point);
 
 inline Long FirstPointOf(const WorkingChart& c, Long split) { return c.Split(split - 1); }
 inline Long LastPointOf(const WorkingChart& c, Long split) { return Long{c.Split(split)} - 1; }

@@ -34,7 +34,11 @@ bool IsIndividualsOrSubgroup(const WorkingChart& c) {
 // Options that only some chart types have are cleared for the others, so a
 // stored median or trend on such a chart has no effect.
 void SetUp(WorkingChart& c, StatPass& pass) {
-    pass.blnCyclic = platform::ToFlag(ReadCyclicSettings() != 0);
+    // The cyclic settings are read (and any fault in them shown) for every
+    // chart; only individuals charts get cyclic limits.
+    const Integer pointsPerCycle = ReadCyclicSettings();
+    pass.blnCyclic = platform::ToFlag(ChartKindOf(c.CType) == ChartKind::kIndividuals &&
+                                      UseCyclicLimits(pointsPerCycle));
     pass.sngWavyTolerance = WavyTolerance();
     const ChartKind kind = ChartKindOf(c.CType);
     c.GVMax = kind == ChartKind::kSubgroup ? c.NSam : c.TNVal;

@@ -1,0 +1,33 @@
+#pragma once
+// The chart file reader: brings a chart file of any of the five save versions
+// into the working chart, with the defaults of everything the file does not
+// hold, its plotted values, and (with enough data) its limits and scales.
+#include <string>
+
+#include "platform/runtime/types.h"
+
+namespace tallyscope {
+
+// Reads the chart file into the working chart. Callers set lngChartError to
+// 0, free chart record 0 (its TNVal to 0) and reset the working chart first;
+// a caller that wants no open-file test stores "X" in Template.
+//
+// lngChartError afterwards: 0 when the file was read; -1 when it was refused,
+// as open in a chart record ("File ... is already open." shown) or as no
+// chart file (an unknown save header; nothing shown); otherwise the number of
+// the error that stopped the read (a missing file, a file cut short, an item
+// that does not fit its field, a count beyond the chart's limits), shown with
+// the file name and the error's description. A refused file leaves the
+// working chart as the caller prepared it; a failed read leaves it partly
+// filled.
+//
+// intLoadEOFState is set when the read reaches its end (an unknown header
+// included): 1 when the file marks its statistics as changed, 2 when it
+// marks its points as changed, 4 when text follows the last item read.
+void ReadChartFile(const std::string& strFileName, platform::Integer& intLoadEOFState);
+
+// The same over the file's bytes, already read; strFileName names the chart.
+void ReadChartFileBytes(const std::string& strFileName, std::string bytes,
+                        platform::Integer& intLoadEOFState);
+
+}  // namespace tallyscope
