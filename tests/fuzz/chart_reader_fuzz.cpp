@@ -11,8 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/dialogs/message_service.h"
-#include "platform/stores/settings.h"
+#include "fuzz_support.h"
 #include "tallyscope/chartdata/chart_file_reader.h"
 #include "tallyscope/chartdata/chart_reset.h"
 #include "tallyscope/chartdata/chart_state.h"
@@ -21,28 +20,9 @@
 
 namespace {
 
-// Answers every box at once, without writing anything.
-class SilentMessages : public platform::MessageService {
-  public:
-    platform::Long ShowMessage(const platform::MessageRequest& request) override {
-        return platform::UnattendedAnswer(request);
-    }
-    std::string AskInput(const platform::InputRequest& request) override {
-        return request.defaultText;
-    }
-    bool WaitsForAPerson() const override { return false; }
-};
-
 void SetUpOnce() {
     static const bool done = [] {
-        // The reader reads and writes the charting program's settings: keep
-        // the user's own out of the run.
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / "fuzz_chart_reader_settings";
-        std::filesystem::create_directories(folder);
-        platform::SetSettingsFolder(folder);
-        platform::SetUnattendedRun(true);
-        platform::InstallMessageService(std::make_shared<SilentMessages>());
+        fuzz_support::IsolateRun("fuzz_chart_reader");
         tallyscope::StartChartRecords();
         tallyscope::InitialiseSubgroupConstants();
         return true;

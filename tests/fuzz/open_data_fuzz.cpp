@@ -11,33 +11,14 @@
 #include <memory>
 #include <string>
 
+#include "fuzz_support.h"
 #include "dashboard/core/dashboard_file.h"
-#include "platform/dialogs/message_service.h"
-#include "platform/stores/settings.h"
 
 namespace {
 
-// Answers every box at once, without writing anything.
-class SilentMessages : public platform::MessageService {
-  public:
-    platform::Long ShowMessage(const platform::MessageRequest& request) override {
-        return platform::UnattendedAnswer(request);
-    }
-    std::string AskInput(const platform::InputRequest& request) override {
-        return request.defaultText;
-    }
-    bool WaitsForAPerson() const override { return false; }
-};
-
 void SetUpOnce() {
     static const bool done = [] {
-        // The reset reads the settings: keep the user's own out of the run.
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / "fuzz_open_data_settings";
-        std::filesystem::create_directories(folder);
-        platform::SetSettingsFolder(folder);
-        platform::SetUnattendedRun(true);
-        platform::InstallMessageService(std::make_shared<SilentMessages>());
+        fuzz_support::IsolateRun("fuzz_open_data");
         return true;
     }();
     (void)done;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "support/file_size_limit.h"
 #include <sys/resource.h>
 
 #include <csignal>
@@ -490,23 +492,8 @@ TEST_F(DashboardFileTest, AFailedSaveLeavesTheOldFileWhole) {
     for (int i = 0; i < 100; ++i) Doc().AddDial("chart.kvf", 0);
     Doc().strFilePath = TestPath("a.dsh");
     testing::WriteBytes(TestPath("a.dsh"), "the user's work");
-    struct LimitFileSize {
-        rlimit saved{};
-        sighandler_t savedHandler;
-        LimitFileSize() {
-            getrlimit(RLIMIT_FSIZE, &saved);
-            savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limited = saved;
-            limited.rlim_cur = 4096;
-            setrlimit(RLIMIT_FSIZE, &limited);
-        }
-        ~LimitFileSize() {
-            setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, savedHandler);
-        }
-    };
     {
-        LimitFileSize limit;
+        const test_support::FileSizeLimit limit(4096);
         EXPECT_FALSE(SaveData(Doc(), ""));
     }
     EXPECT_EQ(FileBytes(TestPath("a.dsh")), "the user's work");

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "support/file_size_limit.h"
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -424,23 +426,8 @@ TEST_F(ItemFileOnDiskTest, AReadOnlyFolderKeepsTheOldFile) {
 // root) leaves the old file whole and no temporary file behind.
 TEST_F(ItemFileOnDiskTest, AWriteFailingHalfwayKeepsTheOldFile) {
     WriteRaw(folder_ / "a.dsh", "old contents");
-    struct LimitFileSize {
-        rlimit saved{};
-        sighandler_t savedHandler;
-        LimitFileSize() {
-            getrlimit(RLIMIT_FSIZE, &saved);
-            savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limited = saved;
-            limited.rlim_cur = 4096;
-            setrlimit(RLIMIT_FSIZE, &limited);
-        }
-        ~LimitFileSize() {
-            setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, savedHandler);
-        }
-    };
     {
-        LimitFileSize limit;
+        const test_support::FileSizeLimit limit(4096);
         EXPECT_THAT([&] { ReplaceFileAtomically(PathOf("a.dsh"), std::string(200000, 'n')); },
                     RaisesError(75));
     }

@@ -1,6 +1,8 @@
 #include "platform/stores/settings.h"
 
 #include <gtest/gtest.h>
+
+#include "support/file_size_limit.h"
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -277,26 +279,7 @@ TEST_F(SettingsTest, ThreadsShareTheStore) {
     EXPECT_EQ(GetAllSettings(kApp, "Threads").size(), static_cast<size_t>(kThreads * kKeys));
 }
 
-// Lets this process write files of at most `bytes` bytes; a longer write
-// fails half-way, as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        ::signal(SIGXFSZ, previousHandler_);
-    }
-
-  private:
-    rlimit previous_{};
-    sighandler_t previousHandler_;
-};
+using test_support::FileSizeLimit;
 
 TEST_F(SettingsTest, WriteFailingHalfWayLeavesTheOldFileIntact) {
     SaveSetting(kApp, "S", "Old", "old value");
