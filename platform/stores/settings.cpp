@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
 
@@ -46,6 +48,30 @@ std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem:
         if (name && EqualsIgnoreCase(*name, fileName)) return it->path();
     }
     return std::nullopt;
+}
+
+// The same search, remembered until the folder changes: a settings file that
+// does not exist (the common case for the add-ons' applications) is looked up
+// on every read, and a folder scan per read is far dearer than one stat.
+std::optional<std::filesystem::path> FindFileIgnoringCaseCached(
+    const std::filesystem::path& folder, std::string_view fileName) {
+    struct Found {
+        std::filesystem::file_time_type folderTime;
+        std::optional<std::filesystem::path> file;
+    };
+    static std::mutex mutex;
+    static std::map<std::pair<std::filesystem::path, std::string>, Found> cache;
+    std::error_code error;
+    const std::filesystem::file_time_type folderTime =
+        std::filesystem::last_write_time(folder, error);
+    if (error) return std::nullopt;
+    const auto key = std::make_pair(folder, UCase(fileName));
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto it = cache.find(key);
+    if (it != cache.end() && it->second.folderTime == folderTime) return it->second.file;
+    std::optional<std::filesystem::path> file = FindFileIgnoringCase(folder, fileName);
+    cache[key] = Found{folderTime, file};
+    return file;
 }
 
 std::optional<Double> ReadNumber(std::string_view app, std::string_view section,
@@ -92,7 +118,7 @@ std::filesystem::path SettingsFile(std::string_view app) {
     const std::filesystem::path exact = folder / ToFsPath(fileName);
     std::error_code error;
     if (std::filesystem::exists(exact, error)) return exact;
-    return FindFileIgnoringCase(folder, fileName).value_or(exact);
+    return FindFileIgnoringCaseCached(folder, fileName).value_or(exact);
 }
 
 std::string GetSetting(std::string_view app, std::string_view section, std::string_view key,
