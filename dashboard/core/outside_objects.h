@@ -3,9 +3,15 @@
 // reader (the reader library's public class) and the dashboard drawing model
 // (the dial library's public class). The core reaches them only through these
 // interfaces; the program wraps the library objects it creates in them.
+#include <memory>
 #include <string>
 
 #include "platform/runtime/types.h"
+#include "tallyscope/service/read_kv_files.h"
+
+namespace gaugery {
+class clsDashboard;
+}
 
 namespace dashboard {
 
@@ -19,6 +25,30 @@ class ChartFileInspector {
     // True when the chart file refreshes its external data whenever it is
     // opened. May raise.
     virtual bool IsKVFileSetToUpdateOnOpen(const std::string& chartFile) = 0;
+
+    // What the display and the web pages read of a chart. A stand-in that
+    // cannot read charts reports every chart as unreadable (error 438), says
+    // no chart needs updating, and puts every point in partition 1.
+    virtual void GetDialInfoForKVFile(const tallyscope::DialInfoRequest& /*request*/,
+                                      tallyscope::DialInfo& info) {
+        info.blnError = platform::kTrue;
+        info.lngErrorNumber = kMemberNotSupported;
+        info.strErrorDescription = "Object doesn't support this property or method";
+    }
+    virtual platform::Flag DoesKVFileNeedUpdating(const std::string& /*chartFile*/,
+                                                  platform::Flag& blnErrorOrCancel) {
+        blnErrorOrCancel = platform::kFalse;
+        return platform::kFalse;
+    }
+    virtual void ReadLastDataPartitionStart1FromKVFile(const std::string& /*chartFile*/,
+                                                       platform::Integer& intLastDataPartition,
+                                                       platform::Flag& blnError) {
+        intLastDataPartition = 1;
+        blnError = platform::kFalse;
+    }
+
+  private:
+    static constexpr platform::Long kMemberNotSupported = 438;
 };
 
 // The drawing model of the dashboard, walked to find where a document dial
@@ -31,6 +61,9 @@ class DialLocator {
     // The free text kept with the dial; the drawing-model builder stores
     // there the dial's slot number in the document.
     virtual std::string DialTag(platform::Long objective, platform::Long dial) = 0;
+    // The dial library's model behind the locator, which the display fills
+    // and draws; nullptr for a stand-in without one.
+    virtual std::shared_ptr<gaugery::clsDashboard> DrawingModel() { return nullptr; }
 };
 
 }  // namespace dashboard

@@ -120,6 +120,8 @@ inline constexpr SettingKey kJpegQuality100Asked = {kProgramApp, "DontAskAgain",
                                                     "0"};
 inline constexpr SettingKey kShowTipsAtStartup = {kProgramApp, "DontAskAgain",
                                                   "Show Tips at Startup", "1"};
+// The tip of the day shown last (from 1, in the tips file's order).
+inline constexpr SettingKey kCurrentTip = {kProgramApp, "Options", "CurrentTip", "0"};
 // Shared with the charting program: "Yes" or "No".
 inline constexpr SettingKey kUpdateAllChartsOnStartup = {kKelvaneApp, "Database",
                                                          "UpdateAllChartsOnStartup", "Yes"};
@@ -228,6 +230,75 @@ constexpr SettingKey InSection(SettingKey key, std::string_view section) {
 // number of the button pressed) under its own key in this section of the
 // box's application.
 inline constexpr std::string_view kDontShowAgainSection = "DontShowAgain";
+
+}  // namespace settings
+
+// ===========================================================================
+// The display window: its view options, its updating and the drawing model
+// it builds (dashboard/display).
+// ===========================================================================
+namespace settings {
+
+inline constexpr SettingKey kAutoUpdateDialsWhenFirstDisplayed =
+    Defaults("blnAutoUpdateDialsWhenFirstDisplayed", "-1");
+inline constexpr SettingKey kAutoUpdateDialsWhenDisplayNeedsRefreshing =
+    Defaults("blnAutoUpdateDialsWhenDisplayOnScreenNeedsRefreshing", "0");
+inline constexpr SettingKey kFileNotFoundAsKelvane = Defaults("FileNotFoundAsKelvane", "-1");
+inline constexpr SettingKey kViewMaximised = Defaults("ViewMaximised", "-1");
+// The defaults of these three follow the screen's height (see the display
+// window's docs); the value here is only a placeholder.
+inline constexpr SettingKey kDialInfoBottom = Defaults("DialInfoBottom", "-1");
+inline constexpr SettingKey kPlaceCloseButtonBelow = Defaults("PlaceCloseButtonBelow", "-1");
+inline constexpr SettingKey kDialInfoToolTip = Defaults("DialInfoToolTip", "0");
+inline constexpr SettingKey kShowContinuouslyUpdateButton =
+    Defaults("ShowContinuouslyUpdateButton", "0");
+inline constexpr SettingKey kToolBoxShown = Defaults("ToolBoxShown", "-1");
+// The date ("yyyy/mm/dd") the later-version warning was last shown.
+inline constexpr SettingKey kDateLastMentionedEOFStuff = Defaults("DateLastMentionedEOFStuff", "");
+inline constexpr SettingKey kHideNamesForRuvedIvevod = Defaults("HideNamesForRuvedIvevod", "0");
+// The display window's position section.
+inline constexpr std::string_view kDisplayWindowSection = "frmDisplayWindow";
+
+// The dial colours, shared by every reader under the application "dashboard".
+inline constexpr std::string_view kDefaultColoursSection = "DefaultColours";
+inline constexpr SettingKey kGoodColour = {kDashboardApp, kDefaultColoursSection, "Good", "65280"};
+inline constexpr SettingKey kBadColour = {kDashboardApp, kDefaultColoursSection, "Bad", "255"};
+inline constexpr SettingKey kNoSignificanceColour = {kDashboardApp, kDefaultColoursSection,
+                                                     "NoSignificance", "65535"};
+
+}  // namespace settings
+
+// ===========================================================================
+// The web page maker and the charting-program caller (dashboard/web).
+// ===========================================================================
+namespace settings {
+
+// Read where they are used, beside the ones ReadWebSettings fills.
+inline constexpr SettingKey kAutoDetectScreenDimension =
+    KelvaneJpeg("AutoDetectScreenDimension", "0");
+inline constexpr SettingKey kHideResizingButtons = KelvaneJpeg("HideResizingButtons", "0");
+inline constexpr SettingKey kReduceFont = KelvaneJpeg("ReduceFont", "1");
+inline constexpr SettingKey kEnlargeFont = KelvaneJpeg("EnlargeFont", "0");
+// Pixels left free below and beside the picture of a screen-sized page.
+inline constexpr SettingKey kDimensionsVertDefault = KelvaneJpeg("frmDimensions_VertDefault", "187");
+inline constexpr SettingKey kDimensionsHorizDefault =
+    KelvaneJpeg("frmDimensions_HorizDefault", "45");
+// The charting program's own percentages: only whether either is set counts.
+inline constexpr SettingKey kKelvanePercentageWidth = KelvaneJpeg("PercentageWidth", "");
+inline constexpr SettingKey kKelvanePercentageHeight = KelvaneJpeg("PercentageHeight", "");
+inline constexpr SettingKey kMarkOfTheWeb = KelvaneJpeg("MOTW", "0");
+inline constexpr SettingKey kRefreshTime0None = KelvaneJpeg("RefreshTime0None", "0");
+// The chart page folder handed to the charting program for one run.
+inline constexpr SettingKey kFolderAsSetByDashboardTemp =
+    KelvaneJpeg("FolderAsSetByDashboard_Temp", "");
+inline constexpr SettingKey kFolderAsSetByDashboard = KelvaneJpeg("FolderAsSetByDashboard", "");
+inline constexpr SettingKey kMultiInstanceUse = {kKelvaneApp, "StartUp", "MultiInstanceUse", "0"};
+// The charting program's answer to one multi-open call: key = call id + this.
+inline constexpr std::string_view kMultiJpegAnswerSuffix = "MultiJpegCancelOrError";
+// How long a call of the charting program may take before the run gives up
+// waiting (the charting program itself is left running).
+inline constexpr SettingKey kKelvaneTimeoutSeconds = Jpeg("KelvaneTimeoutSeconds", "900");
+inline constexpr SettingKey kUseManualShrink = Defaults("UseManualShrink", "0");
 
 }  // namespace settings
 

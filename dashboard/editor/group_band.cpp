@@ -141,4 +141,12 @@ void GroupBand::SetColour(long colour) {
     colourSample->setPalette(palette);
 }
 
+void GroupBand::ShowGroupDetails(bool shown) {
+    for (QWidget* w : {static_cast<QWidget*>(titleLabel), static_cast<QWidget*>(name),
+                       static_cast<QWidget*>(colourLabel), static_cast<QWidget*>(colourSample),
+                       static_cast<QWidget*>(changeColour)}) {
+        w->setVisible(shown);
+    }
+}
+
 }  // namespace dashboard::editor

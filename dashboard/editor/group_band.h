@@ -45,6 +45,9 @@ struct GroupBand {
     void Destroy();
     void Place(const BandGeometry& geometry, int twipsPerPixel);
     void SetColour(long colour);
+    // The name and colour controls; hidden while the band lists the files
+    // to harmonise.
+    void ShowGroupDetails(bool shown);
 };
 
 }  // namespace dashboard::editor

@@ -1,36 +1,12 @@
 #include "dashboard/editor/library_objects.h"
 
-#include "gaugery/model/business_objective.h"
-#include "gaugery/model/dashboard.h"
-#include "gaugery/model/dial.h"
-#include "gaugery/model/dials.h"
-#include "gaugery/model/registration.h"
+#include "dashboard/display/program_objects.h"
 #include "platform/components/component_factory.h"
 #include "platform/services/process.h"
 #include "platform/stores/registry_store.h"
 
 namespace dashboard::editor {
 namespace {
-
-constexpr char kChartReaderClassId[] = "Tallyscope.clsReadKVFiles";
-
-class GaugeryDialLocator : public DialLocator {
-  public:
-    explicit GaugeryDialLocator(std::shared_ptr<gaugery::clsDashboard> model)
-        : model_(std::move(model)) {}
-    platform::Long BusinessObjectiveCount() override {
-        return model_->BusinessObjectives()->Count();
-    }
-    platform::Long DialCount(platform::Long objective) override {
-        return model_->BusinessObjectives()->Item(objective)->Dials()->Count();
-    }
-    std::string DialTag(platform::Long objective, platform::Long dial) override {
-        return model_->BusinessObjectives()->Item(objective)->Dials()->Item(dial)->Tag();
-    }
-
-  private:
-    std::shared_ptr<gaugery::clsDashboard> model_;
-};
 
 class AssociationChartReader : public ChartFileInspector {
   public:
@@ -43,14 +19,11 @@ class AssociationChartReader : public ChartFileInspector {
 
 }  // namespace
 
-std::shared_ptr<DialLocator> CreateDashboardObject() {
-    return std::make_shared<GaugeryDialLocator>(
-        platform::CreateObjectAs<gaugery::clsDashboard>(gaugery::kDashboardClassId));
-}
+std::shared_ptr<DialLocator> CreateDashboardObject() { return display::CreateDashboardObject(); }
 
 std::shared_ptr<ChartFileInspector> CreateChartReader() {
-    if (platform::IsClassRegistered(kChartReaderClassId)) {
-        return platform::CreateObjectAs<ChartFileInspector>(kChartReaderClassId);
+    if (platform::IsClassRegistered(tallyscope::kReaderClassId)) {
+        return display::CreateChartReaderObject();
     }
     return std::make_shared<AssociationChartReader>();
 }

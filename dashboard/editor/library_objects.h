@@ -12,8 +12,8 @@ namespace dashboard::editor {
 // class is not registered.
 std::shared_ptr<DialLocator> CreateDashboardObject();
 
-// "Tallyscope.clsReadKVFiles" when the reader library provides it. Until it
-// does, a stand-in that knows only the charting program's command (from the
+// "Tallyscope.clsReadKVFiles" when the reader library is registered;
+// otherwise a stand-in that knows only the charting program's command (from the
 // ".kvf" association), so the program works without reading charts.
 std::shared_ptr<ChartFileInspector> CreateChartReader();
 

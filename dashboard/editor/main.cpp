@@ -10,6 +10,7 @@
 #include "dashboard/editor/main_window.h"
 #include "dashboard/ui/shared_dialog_presenter.h"
 #include "gaugery/model/registration.h"
+#include "tallyscope/service/read_kv_files.h"
 #include "platform/runtime/text.h"
 #include "platform/services/headless.h"
 #include "platform_widgets/widget_services.h"
@@ -42,10 +43,11 @@ int main(int argc, char** argv) {
     platform::InstallWidgetServices();
     dashboard::ui::InstallSharedDialogs();
     gaugery::RegisterGaugeryClasses();
+    tallyscope::RegisterTallyscopeClasses();
 
     dashboard::editor::MainWindow window;
     const auto result = window.Load(ProgramCommandLine(argc, argv));
     if (result.webPagesOnly) return result.exitStatus;
-    window.showMaximized();
+    window.show();  // in the state and place the start-up restored
     return QApplication::exec();
 }

@@ -7,12 +7,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/program_helpers.h"
 #include "dashboard/core/settings_keys.h"
 #include "dashboard/core/updater_schedule.h"
+#include "dashboard/core/window_helpers.h"
+#include "dashboard/display/display_window.h"
+#include "dashboard/web/display_canvas.h"
 #include "dashboard/editor/library_objects.h"
+#include "dashboard/editor/start_windows.h"
+#include "dashboard/ui/widget_adapters.h"
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/dialogs/message_service.h"
 #include "platform/runtime/dates.h"
@@ -26,6 +32,7 @@ namespace {
 namespace box = platform::message_box;
 constexpr int kTwipsPerPixel = 15;
 constexpr char kProgramTitle[] = "The Orvane";
+constexpr char kWindowName[] = "frmMainInterface";
 
 QString Q(std::string_view text) { return platform::ToQString(text); }
 
@@ -59,11 +66,48 @@ MainWindow::MainWindow()
     BuildFileMenu();
     BuildGroupsMenu();
     BuildWebMenu();
+    // Whichever control has the focus.
+    auto* tips = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), this);
+    connect(tips, &QShortcut::activated, this, [this] {
+        SaveSetting(settings::kShowTipsAtStartup, "1");
+        ShowTipsIfWanted();
+    });
     resize(11400 / kTwipsPerPixel, 7800 / kTwipsPerPixel);
 }
 
 LoadResult MainWindow::Load(std::string_view commandLine) {
+    ui::QtPlacedWindow placed(*this, kWindowName);
+    RestoreWindowPosition(placed, window_state::kMaximised);
     return startup_.Load(commandLine, platform::Now());
+}
+
+void MainWindow::OnReShowEvent(std::string_view formNameForPositions) {
+    QCoreApplication::processEvents();
+    SetupScreen(false);
+    show();
+    ui::QtPlacedWindow placed(*this, kWindowName);
+    RestoreWindowPosition(placed, window_state::kMaximised, formNameForPositions);
+}
+
+void MainWindow::SaveWindowPosition() {
+    dashboard::SaveWindowPosition(ui::QtPlacedWindow(*this, kWindowName));
+}
+
+bool MainWindow::ShowSplash() {
+    if (platform::IsUnattendedRun()) return false;
+    SplashWindow splash(this);
+    splash.exec();
+    return true;
+}
+
+void MainWindow::ShowTipsIfWanted() {
+    // Only a start without a command line shows tips, and only to a person.
+    if (!(state_.commandLine == CommandLine{}) || platform::IsUnattendedRun()) return;
+    frmTip tip;
+    tip.Load(ProgramFolder());
+    if (tip.blnDontShow) return;
+    TipWindow window(tip, this);
+    window.exec();
 }
 
 // --- Start-up host -------------------------------------------------------------
@@ -94,9 +138,24 @@ std::string MainWindow::ProgramFolder() {
 
 // --- File command host -----------------------------------------------------------
 
-bool MainWindow::MakeWebPages(bool) {
-    NotAvailableYet("Making web pages");
-    return false;
+bool MainWindow::MakeWebPages(bool showMsgBoxAtEnd) {
+    const QString keptCaption = windowTitle();
+    setWindowTitle("Making Web Pages ...");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    web::MakeWebPageOptions options;
+    options.showMsgBoxAtEnd = showMsgBoxAtEnd;
+    // A "/jpeg /update " or "/noupdate " start decides for this run only;
+    // the maker reads the web settings afresh, which would drop it.
+    if (state_.commandLine.webPagesOnly) options.updateDialsFirst = state_.commandLine.updateDialsFirst;
+    bool made = false;
+    try {
+        made = web::MakeWebPageViaHiddenDisplay(document_, options);
+    } catch (const std::exception&) {
+        made = false;
+    }
+    QApplication::restoreOverrideCursor();
+    setWindowTitle(keptCaption);
+    return made;
 }
 
 void MainWindow::NotAvailableYet(const std::string& what) {
@@ -115,8 +174,23 @@ void MainWindow::SetupScreen(bool captionOnly) {
     QFont font = title_->font();
     font.setPointSize(document_.blnHarmoniseMode ? 10 : 14);
     title_->setFont(font);
-    externalData_->setVisible(document_.blnHarmoniseMode == platform::kFalse);
+    ShowModeInMenusAndButtons(document_.blnHarmoniseMode != platform::kFalse);
     document_.blnModified = modified;
+}
+
+// In the harmonise mode the window lists dashboard files: the group menu
+// offers only full file names, and View harmonises.
+void MainWindow::ShowModeInMenusAndButtons(bool harmonise) {
+    webMenu_->menuAction()->setVisible(!harmonise);
+    for (QAction* action : groupsMenu_->actions()) {
+        if (action != fullNames_) action->setVisible(!harmonise);
+    }
+    groupsMenu_->setTitle(harmonise ? "&Options" : "&Objective Groups");
+    externalData_->setVisible(!harmonise);
+    view_->setText(harmonise ? "Harmonise ..." : "&View (F9)");
+    QFont font = view_->font();
+    font.setBold(harmonise);
+    view_->setFont(font);
 }
 
 void MainWindow::GenerateDialsOrder() { lists_.GenerateDialsOrder(); }
@@ -135,6 +209,7 @@ void MainWindow::RebuildBands() {
                                                          : QString("Objective %1").arg(g + 1));
         band.name->setText(Q(group.strName));
         band.SetColour(group.lngColour);
+        if (g == 0 && document_.blnHarmoniseMode) band.ShowGroupDetails(false);
         RefreshList(g);
         ConnectBand(g);
     }
@@ -268,13 +343,22 @@ void MainWindow::View() {
         return;
     }
     lists_.GenerateDialsOrder();
-    NotAvailableYet("Viewing the dashboard");
+    if (document_.blnHarmoniseMode) {
+        NotAvailableYet("Harmonising dashboards");
+        return;
+    }
+    SaveWindowPosition();
+    // The display window opens where this window is, hides it, and hands
+    // control back through OnReShowEvent when it closes.
+    display::ShowDisplayWindow(
+        this, [this](std::string_view formName) { OnReShowEvent(formName); }, document_);
 }
 
 // --- Window events ---------------------------------------------------------------
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    SaveWindowPosition();
     const int w = body_->width();
     const int h = body_->height();
     title_->setGeometry(0, 0, w, 375 / kTwipsPerPixel);
@@ -296,7 +380,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    state_.recent.Save();
+    if (!state_.endAfterWebPages) {
+        state_.recent.Save();
+        SaveWindowPosition();
+    }
     event->accept();
 }
 

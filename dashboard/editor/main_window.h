@@ -25,11 +25,18 @@ class MainWindow : public QMainWindow, public StartupHost, public FileCommandHos
   public:
     MainWindow();
 
+    // The start-up: the window takes its stored place (maximised when none),
+    // then the start-up steps run.
     LoadResult Load(std::string_view commandLine);
     const EditorState& State() const { return state_; }
 
+    // The display window has closed: the lists show its changes and the
+    // editor comes back where that window was (the position stored under
+    // `formNameForPositions`; maximised when none is stored).
+    void OnReShowEvent(std::string_view formNameForPositions = {});
+
     // --- StartupHost ------------------------------------------------------------
-    void ShowSplash() override {}
+    bool ShowSplash() override;
     std::array<Single, 5> GridMeasures() override;
     std::shared_ptr<DialLocator> CreateDashboardObject() override;
     std::shared_ptr<ChartFileInspector> CreateChartReader() override;
@@ -37,7 +44,7 @@ class MainWindow : public QMainWindow, public StartupHost, public FileCommandHos
     platform::ProgramStart StartProgram(const std::string& program,
                                         const std::vector<std::string>& arguments) override;
     void WaitSeconds(Single seconds) override;
-    void ShowTipsIfWanted() override {}
+    void ShowTipsIfWanted() override;
     std::string ProgramFolder() override;
 
     // --- FileCommandHost --------------------------------------------------------
@@ -72,6 +79,8 @@ class MainWindow : public QMainWindow, public StartupHost, public FileCommandHos
     void OrderGroupsDialog();
     void NotAvailableYet(const std::string& what);
     void UpdateWebTicks();
+    void ShowModeInMenusAndButtons(bool harmonise);
+    void SaveWindowPosition();
 
     DashboardDocument& document_;
     WebSettings& web_;
@@ -88,6 +97,9 @@ class MainWindow : public QMainWindow, public StartupHost, public FileCommandHos
     QAction* recentSeparator_ = nullptr;
     QAction* fullNames_ = nullptr;
     QAction* showEmpty_ = nullptr;
+    QAction* harmonise_ = nullptr;
+    QMenu* groupsMenu_ = nullptr;
+    QMenu* webMenu_ = nullptr;
     std::vector<std::pair<WebTick, QAction*>> webTicks_;
     bool filling_ = false;
 };

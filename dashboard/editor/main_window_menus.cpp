@@ -1,5 +1,4 @@
 // The editor window's menus: File, Objective Groups and Web Builder.
-#include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -7,6 +6,7 @@
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/multi_line_box.h"
 #include "dashboard/core/settings_keys.h"
+#include "dashboard/editor/group_dialog_windows.h"
 #include "dashboard/editor/main_window.h"
 #include "platform/dialogs/message_service.h"
 #include "platform/runtime/qt_text.h"
@@ -68,8 +68,9 @@ void MainWindow::BuildFileMenu() {
     menu->addAction("&Save", this, [this] { files_.Save(); });
     menu->addAction("Save &As ...", this, [this] { files_.SaveAs(); });
     menu->addSeparator();
-    menu->addAction("&Harmonise Dashboards ...", this,
-                    [this] { NotAvailableYet("Harmonising dashboards"); });
+    harmonise_ = menu->addAction("&Harmonise Dashboards ...", this, [this] { files_.Harmonise(); });
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { harmonise_->setEnabled(files_.FileMenuOpened()); });
     menu->addSeparator();
     for (std::size_t i = 0; i < recentActions_.size(); ++i) {
         recentActions_[i] = menu->addAction(QString(), this, [this, i] { files_.OpenRecent(i); });
@@ -91,6 +92,7 @@ void MainWindow::ShowRecentFileMenu() {
 
 void MainWindow::BuildGroupsMenu() {
     QMenu* menu = menuBar()->addMenu("&Objective Groups");
+    groupsMenu_ = menu;
     menu->addAction("&Add New", this, [this] {
         if (document_.AddGroup() < 0) return;
         document_.blnModified = platform::kTrue;
@@ -127,24 +129,26 @@ void MainWindow::BuildGroupsMenu() {
 }
 
 void MainWindow::RemoveGroupDialog() {
-    QStringList names;
-    for (Integer g = 0; g <= document_.intHighestGroup; ++g) {
-        names << Q(document_.Group(g).strName);
-    }
-    if (names.isEmpty()) return;
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(
-        this, "Remove Objective Group",
-        "Please select which Objective Group you would like to &remove:", names, 0, false, &ok);
-    if (!ok) return;
-    RemoveBusinessGroup(document_, static_cast<Integer>(names.indexOf(chosen)));
+    frmBusObjsRemove choice(document_);
+    RemoveGroupWindow window(choice, this);
+    window.exec();
+    if (choice.blnCancel || choice.intBusObjToRemove < 0) return;
+    RemoveBusinessGroup(document_, choice.intBusObjToRemove);
     SetupScreen(false);
 }
 
-void MainWindow::OrderGroupsDialog() { NotAvailableYet("Ordering the objective groups"); }
+void MainWindow::OrderGroupsDialog() {
+    frmBusObjOrder order(document_);
+    GroupOrderWindow window(order, this);
+    window.exec();
+    if (order.blnCancel) return;
+    ReorderGroups(document_, order.OldIndexAt());
+    SetupScreen(false);
+}
 
 void MainWindow::BuildWebMenu() {
     QMenu* menu = menuBar()->addMenu("&Web Builder");
+    webMenu_ = menu;
     auto addToggle = [this](QMenu* into, const WebEntry& entry) {
         if (!entry.caption) {
             into->addSeparator();

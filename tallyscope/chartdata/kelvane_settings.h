@@ -43,6 +43,10 @@ inline constexpr SettingKey kAddUserNameToComments{"StartUp", "AddUserNameToComm
 inline constexpr SettingKey kCommentsUserName{"StartUp", "CommentsUserName", ""};
 inline constexpr SettingKey kUpdateAllChartsOnStartup{"Database", "UpdateAllChartsOnStartup",
                                                       "Yes"};
+// Where a chart's external data file is looked for when its relative name
+// does not find it.
+inline constexpr SettingKey kUseLastKnownAbsolutePathforExData{
+    "Database", "UseLastKnownAbsolutePathforExData", "0"};
 }  // namespace kelvane_setting
 
 // The data wizard's defaults, read from section "Defaults" of the application

@@ -6,6 +6,7 @@
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/dialogs/message_service.h"
 #include "platform/paths/relative_paths.h"
+#include "platform/runtime/text.h"
 
 namespace dashboard::editor {
 namespace {
@@ -32,10 +33,38 @@ std::string RelativeLinksPrompt(const std::string& oldFolder, const std::string&
     return text;
 }
 
+// At least one dial, and every dial a dashboard file.
+bool ListsOnlyDashboardFiles(const DashboardDocument& document) {
+    if (document.CountDialsInUse() == 0) return false;
+    for (Integer d = 0; d <= document.intHighestDial; ++d) {
+        if (!document.IsDialInUse(d)) continue;
+        const std::string& name = document.Dial(d).strFileName;
+        if (name.size() < 4 || platform::LCase(name.substr(name.size() - 4)) != ".dsh")
+            return false;
+    }
+    return true;
+}
+
+// The dashboard's own dials become the files to harmonise: one group, every
+// name absolute, no file of its own.
+void TakeDashboardFilesAsTheList(DashboardDocument& document) {
+    const std::string folder = platform::FolderOfPath(document.strFilePath);
+    document.intHighestGroup = 0;
+    for (Integer d = 0; d <= document.intHighestDial; ++d) {
+        if (!document.IsDialInUse(d)) continue;
+        DialRecord& dial = document.Dial(d);
+        dial.intGroup = 0;
+        dial.strFileName = platform::GetAbsolutePath(folder, dial.strFileName);
+    }
+    document.strFilePath.clear();
+}
+
 }  // namespace
 
 bool FileCommands::QuerySaveDashboard(bool saveNow, bool askForFileName, std::string_view prefix) {
     if (!saveNow) {
+        // The harmonise file list is never offered for saving.
+        if (document_.blnHarmoniseMode) document_.blnModified = platform::kFalse;
         if (document_.blnModified == platform::kFalse) {
             if (!web_.MadeOnlyIfDataChanged) MakeWebPageViaDisplay(true, false);
             return true;
@@ -161,6 +190,38 @@ void FileCommands::MakeNow() {
     web_.MadeWhenClose = true;
     MakeWebPageViaDisplay(true, true);
     web_.MadeWhenClose = kept;
+}
+
+bool FileCommands::FileMenuOpened() {
+    if (!document_.blnHarmoniseMode) return true;
+    document_.blnModified = platform::kFalse;
+    return false;
+}
+
+bool FileCommands::Harmonise() {
+    bool harmoniseTheseFiles = false;
+    if (ListsOnlyDashboardFiles(document_)) {
+        const Long reply = ShowMsgBox("Do you wish to harmonise the current dashboard files?",
+                                      box::kYesNoCancel + box::kInformation);
+        if (reply != answer::kYes && reply != answer::kNo) return false;
+        harmoniseTheseFiles = reply == answer::kYes;
+    }
+    if (harmoniseTheseFiles) {
+        // The dashboard stops being one: its unsaved edits would be lost.
+        if (document_.blnModified && !QuerySaveDashboard(false, false, kHarmonisePrefix)) {
+            return false;
+        }
+        TakeDashboardFilesAsTheList(document_);
+    } else {
+        if (!QuerySaveDashboard(false, false, kHarmonisePrefix)) return false;
+        document_.InitVars();
+        document_.intHighestGroup = 0;
+    }
+    document_.blnHarmoniseMode = platform::kTrue;
+    document_.strTitle = kHarmoniseTitle;
+    document_.blnModified = platform::kFalse;
+    host_.SetupScreen(false);
+    return true;
 }
 
 }  // namespace dashboard::editor

@@ -27,6 +27,11 @@ class FileCommandHost {
 inline constexpr std::string_view kDashboardFilter = "The Orvane (*.Dsh)|*.Dsh|All Files|*.*";
 inline constexpr std::string_view kSaveQuestion =
     "The dashboard has changed. Do you wish to save it?";
+inline constexpr std::string_view kHarmonisePrefix =
+    "In order to use the harmonise functionality it is necessary to close the current "
+    "dashboard.\r\n\r\n";
+inline constexpr std::string_view kHarmoniseTitle =
+    "Click on the 'Add Files' button or 'drag and drop' dashboard files from Windows Explorer";
 
 class FileCommands {
   public:
@@ -55,6 +60,14 @@ class FileCommands {
     bool QueryClose() { return QuerySaveDashboard(false, false); }
     // Makes the web pages now (saved dashboards only).
     void MakeNow();
+    // The File menu opens: whether Harmonise is offered. In the harmonise
+    // mode the file list is never offered for saving.
+    bool FileMenuOpened();
+    // Enters the harmonise mode: the open dashboard's dashboard files become
+    // the files to harmonise when the person says so, else the dashboard is
+    // closed and the list starts empty. Either way unsaved edits are offered
+    // for saving first. False when nothing changed.
+    bool Harmonise();
 
   private:
     // The old path to rebase from, or nothing when the person cancelled.

@@ -70,7 +70,7 @@ LoadResult EditorStartup::Load(std::string_view commandLine, platform::Date now)
     if (!named) {
         Run("showing splash", [&] {
             if (!IsSplashDue(ReadSetting(settings::kSplashLastShown), now)) return;
-            host_.ShowSplash();
+            if (!host_.ShowSplash()) return;
             SaveSetting(settings::kSplashLastShown, platform::WriteDateLiteral(now));
         });
     }

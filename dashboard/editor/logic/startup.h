@@ -23,7 +23,9 @@ namespace dashboard::editor {
 class StartupHost {
   public:
     virtual ~StartupHost() = default;
-    virtual void ShowSplash() = 0;
+    // Shows the splash window; false when nobody could see it (an
+    // unattended run), so the day's splash is still due.
+    virtual bool ShowSplash() = 0;
     virtual std::array<Single, 5> GridMeasures() = 0;
     // The drawing model object; may raise (error 429 when not registered).
     virtual std::shared_ptr<DialLocator> CreateDashboardObject() = 0;

@@ -179,6 +179,97 @@ TEST_F(FileCommandsTest, MakeWebPageViaDisplayAlwaysClearsTheHandshake) {
     EXPECT_EQ(host.webPages, 0);
 }
 
+// --- Entering the harmonise mode ---------------------------------------------
+
+class HarmoniseTest : public FileCommandsTest {
+  protected:
+    void SetUp() override {
+        FileCommandsTest::SetUp();
+        document.strFilePath = PathIn("list.dsh");
+        document.intHighestGroup = 1;
+        first = document.AddDial("one.dsh", 0);
+        second = document.AddDial("sub/two.DSH", 1);
+        document.blnModified = platform::kFalse;
+    }
+    void ExpectListMode() const {
+        EXPECT_NE(document.blnHarmoniseMode, platform::kFalse);
+        EXPECT_EQ(document.strTitle, kHarmoniseTitle);
+        EXPECT_EQ(document.blnModified, platform::kFalse);
+        EXPECT_EQ(document.intHighestGroup, 0);
+        EXPECT_EQ(host.setups, 1);
+    }
+    Integer first = 0;
+    Integer second = 0;
+};
+
+TEST_F(HarmoniseTest, YesTakesTheDashboardFilesAsTheList) {
+    messages->QueueAnswer(answer::kYes);
+    EXPECT_TRUE(files.Harmonise());
+    ASSERT_EQ(Prompts(),
+              std::vector<std::string>{"Do you wish to harmonise the current dashboard files?"});
+    ExpectListMode();
+    EXPECT_EQ(document.strFilePath, "");
+    EXPECT_EQ(document.Dial(first).strFileName, PathIn("one.dsh"));
+    EXPECT_EQ(document.Dial(second).strFileName, PathIn("sub/two.DSH"));
+    EXPECT_EQ(document.Dial(second).intGroup, 0);
+}
+
+TEST_F(HarmoniseTest, YesOffersUnsavedEditsForSavingFirst) {
+    document.blnModified = platform::kTrue;
+    messages->QueueAnswer(answer::kYes);
+    messages->QueueAnswer(answer::kCancel);
+    EXPECT_FALSE(files.Harmonise());
+    EXPECT_EQ(Prompts().back(), std::string(kHarmonisePrefix) + std::string(kSaveQuestion));
+    EXPECT_EQ(document.blnHarmoniseMode, platform::kFalse);
+    EXPECT_EQ(document.Dial(second).strFileName, "sub/two.DSH");
+    messages->QueueAnswer(answer::kYes);
+    messages->QueueAnswer(answer::kYes);
+    EXPECT_TRUE(files.Harmonise());
+    EXPECT_TRUE(std::filesystem::exists(PathIn("list.dsh")));
+    ExpectListMode();
+}
+
+TEST_F(HarmoniseTest, NoOrAnotherKindOfDashboardClosesItAndStartsAnEmptyList) {
+    messages->QueueAnswer(answer::kNo);
+    EXPECT_TRUE(files.Harmonise());
+    ExpectListMode();
+    EXPECT_EQ(document.CountDialsInUse(), 0);
+    // A chart file among the dashboards: no harmonise question, the closing
+    // step with the harmonise sentence in front.
+    document.InitVars();
+    document.AddDial("one.dsh", 0);
+    document.AddDial("chart.kvf", 0);
+    document.blnModified = platform::kTrue;
+    messages->Clear();
+    messages->QueueAnswer(answer::kCancel);
+    EXPECT_FALSE(files.Harmonise());
+    EXPECT_EQ(Prompts(),
+              std::vector<std::string>{std::string(kHarmonisePrefix) + std::string(kSaveQuestion)});
+    EXPECT_EQ(document.blnHarmoniseMode, platform::kFalse);
+}
+
+TEST_F(HarmoniseTest, CancelChangesNothing) {
+    messages->QueueAnswer(answer::kCancel);
+    EXPECT_FALSE(files.Harmonise());
+    EXPECT_EQ(document.blnHarmoniseMode, platform::kFalse);
+    EXPECT_EQ(document.strFilePath, PathIn("list.dsh"));
+    EXPECT_EQ(host.setups, 0);
+}
+
+TEST_F(HarmoniseTest, TheListIsNeverOfferedForSaving) {
+    messages->QueueAnswer(answer::kYes);
+    ASSERT_TRUE(files.Harmonise());
+    document.blnModified = platform::kTrue;
+    EXPECT_FALSE(files.FileMenuOpened());
+    EXPECT_EQ(document.blnModified, platform::kFalse);
+    document.blnModified = platform::kTrue;
+    messages->Clear();
+    EXPECT_TRUE(files.QueryClose());
+    EXPECT_TRUE(messages->Messages().empty());
+    document.InitVars();
+    EXPECT_TRUE(files.FileMenuOpened());
+}
+
 TEST(RecentFiles, KeepsFiveNewestFirstComparingWithCase) {
     RecentFiles recent;
     for (const char* path : {"/a", "/b", "/c", "/d", "/e", "/f"}) recent.Add(path);

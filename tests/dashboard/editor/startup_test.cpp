@@ -16,7 +16,10 @@ namespace {
 
 class RecordingHost : public StartupHost, public FileCommandHost {
   public:
-    void ShowSplash() override { steps.push_back("splash"); }
+    bool ShowSplash() override {
+        steps.push_back("splash");
+        return splashSeen;
+    }
     std::array<Single, 5> GridMeasures() override {
         steps.push_back("grid");
         return {90, 60, 105, 105, 255};
@@ -50,6 +53,7 @@ class RecordingHost : public StartupHost, public FileCommandHost {
 
     std::vector<std::string> steps;
     bool webPagesMade = false;
+    bool splashSeen = true;
     std::function<void()> onStart;
 };
 
@@ -108,6 +112,15 @@ TEST_F(StartupTest, TheSplashComesOncePerCalendarDayAndNeverWithACommandLine) {
     Load("/home/none.dsh", platform::DateSerial(2024, 3, 16) + 0.1);
     Load("", platform::DateSerial(2024, 3, 16) + 0.0001);
     EXPECT_EQ(std::count(host.steps.begin(), host.steps.end(), "splash"), 2);
+}
+
+TEST_F(StartupTest, ASplashNobodySawIsStillDue) {
+    host.splashSeen = false;
+    Load("");
+    EXPECT_EQ(ReadSetting(settings::kSplashLastShown), "");
+    host.splashSeen = true;
+    Load("");
+    EXPECT_NE(ReadSetting(settings::kSplashLastShown), "");
 }
 
 TEST_F(StartupTest, TheQualityQuestionComesAtMostOnce) {

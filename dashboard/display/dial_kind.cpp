@@ -1,0 +1,17 @@
+#include "dashboard/display/dial_kind.h"
+
+#include <string>
+
+#include "platform/runtime/text.h"
+
+namespace dashboard::display {
+
+DialKind DialKindOf(std::string_view fileName) {
+    const std::string ending =
+        platform::LCase(fileName.size() >= 4 ? fileName.substr(fileName.size() - 4) : fileName);
+    if (ending == ".dsh") return DialKind::kNestedDashboard;
+    if (ending == ".kvf" || ending == ".spc") return DialKind::kChart;
+    return DialKind::kOtherDocument;
+}
+
+}  // namespace dashboard::display

@@ -1,0 +1,176 @@
+#pragma once
+// The display window: shows the open dashboard on its picture box, updates
+// the dials from their chart files when it is first activated, redraws on
+// resize and F5, and hands control back to the editor when it closes. The web
+// page maker uses a hidden instance that is never shown (see
+// docs/display-window.md for the API it uses).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <QWidget>
+
+#include "dashboard/core/dashboard_document.h"
+#include "dashboard/display/dial_update.h"
+#include "platform/drawing/surface.h"
+
+class QLabel;
+class QPushButton;
+class QStatusBar;
+
+namespace gaugery {
+class clsDashboard;
+}
+
+namespace dashboard::display {
+
+class ParetoChartObject;
+class PictureBox;
+
+// The window the display hands control back to when it closes.
+struct DisplayOpener {
+    QWidget* window = nullptr;  // its caption is taken over
+    std::function<void(std::string_view strFormNameForPositions)> OnReShowEvent;
+};
+
+// The check states of the View menu's layout items.
+struct DisplayViewOptions {
+    bool mnuViewDialInfoBottom = true;
+    bool mnuViewPlaceCloseButtonBelow = true;
+    bool mnuViewDialInfoTooltip = false;
+    bool mnuViewShowContinuouslyUpdate = false;
+    bool mnuViewShowContinuouslyUpdateVisible = false;
+};
+
+class frmDisplay final : public QWidget, private DialUpdateHost {
+  public:
+    static constexpr std::string_view kWindowName = "frmDisplay";
+
+    // Loads the window (reads its settings, gives the program's drawing
+    // model the picture box). `opener` set: the visible display of the
+    // editor; unset: the hidden instance of the web page maker.
+    explicit frmDisplay(DashboardDocument& document, DisplayOpener opener = {});
+    ~frmDisplay() override;
+
+    // --- Public members --------------------------------------------------
+    const bool blnFormReShownOnUnLoad;
+    bool blnToolBoxCurrentlyVisible = false;
+
+    // Draws the current display type on the picture box. False when nothing
+    // usable was drawn: a nested call, a model build stopped by the person,
+    // or a drawing the dial library refused.
+    bool ShowAndRefreshDashboard(bool blnCheckWithKelvaneFiles = false,
+                                 bool blnPositionCloseButton = false,
+                                 platform::Single PrintingFontShrinkSent = 1);
+    void UpdateDialsFromKelvaneFiles(bool blnUpdateDials, bool blnDoNotCallKelvaneToUpdate = false);
+    void ShowIfDialsNeedUpdating(bool blnDialsNotAllUpdated_Local);
+    void GetWidthAndHeightOfText(std::string_view strText, platform::Single& sngWidth,
+                                 platform::Single& sngHeight, std::string_view strNewLine = "\r\n");
+    bool IsToolBoxUsedForDisplayType() const;
+    // Closes the window for good (not refused, unlike the person's close).
+    void Unload();
+
+    // --- What the web page maker and the later features use ----------------
+    DashboardDocument& Document() { return document_; }
+    // picDisplay: the surface the dashboard is drawn on; its size can
+    // differ from the window's.
+    platform::ImageSurface& PictureSurface();
+    std::shared_ptr<platform::ImageSurface> PictureSurfaceHandle();
+    void SetPictureSize(platform::Long pixelWidth, platform::Long pixelHeight);
+    // The program's drawing model as the last drawing left it.
+    std::shared_ptr<gaugery::clsDashboard> DrawingModel() const;
+    // The Pareto chart of the last drawing (nullptr unless it was one).
+    std::shared_ptr<ParetoChartObject> KeptParetoChart() const;
+    const DisplayViewOptions& ViewOptions() const { return view_; }
+    bool DialsNotAllUpdated() const { return blnDialsNotAllUpdated_; }
+    bool IsUpdatingDials() const { return blnUpdatingDials_; }
+    bool blnIgnorePaintUpdate = false;
+
+    // Presses the Cancel button of a running update.
+    void PressCancelChecking();
+    // The Close button (also Enter and Esc).
+    void cmdClose_Click();
+    // What the first activation does (the window's activation calls it).
+    void Form_Activate();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateControls();
+    void Form_Load();
+    void ReadViewOptions();
+    void Form_Resize();
+    void ArrangeDisplayControls();
+    bool Form_KeyDown(int key, Qt::KeyboardModifiers shift);
+    void RenameDialsAfterExclamationMark();
+    void Form_Unload();
+    void SaveViewOptions() const;
+    void WhenExposed();
+    void DrawCurrentDisplayType(platform::Single PrintingFontShrinkSent, bool& drawn);
+    void SetStatusBarSimpleText(const std::string& text);
+
+    // DialUpdateHost
+    void YieldToEvents() override;
+    bool CancelRequested() override;
+    bool MultiCallerKelvaneFilesForDials(Integer options, bool showAsButton,
+                                         const std::string& files) override;
+    platform::Date LastKelvaneCall() const override { return dtLastKelvaneCall_; }
+    void SetDataUpdatingStatusBar() override {}
+    void ShowExternalDataReadingOff(bool show) override;
+
+    DashboardDocument& document_;
+    DisplayOpener opener_;
+    DisplayViewOptions view_;
+
+    // Window-level state.
+    bool blnActivatedOnce_ = false;
+    bool blnFirstDisplayDone_ = false;
+    bool blnDialsNotAllUpdated_ = false;
+    bool blnDrawingDashboard_ = false;
+    bool blnAutoUpdateDialsWhenFirstDisplayed_ = false;
+    bool blnAutoUpdateDialsWhenDisplayOnScreenNeedsRefreshing_ = false;
+    bool blnExternalDataUpdateOn_ = false;
+    bool blnFileNotFoundAsKelvane_ = false;
+    bool blnViewMaximised_ = false;
+    bool blnUpdatingDials_ = false;
+    bool blnContinuouslyUpdating_ = false;
+    bool cancelPressed_ = false;  // the Cancel button's "cancel" tag
+    bool wasShown_ = false;
+    bool unloaded_ = false;
+    bool closingFromCode_ = false;
+    std::shared_ptr<ParetoChartObject> objParetoDraw_;
+    platform::Long lngKeptChartType_ = 0;
+    platform::Date dtLastKelvaneCall_ = 0;
+
+    // Controls.
+    PictureBox* picDisplay_ = nullptr;
+    std::shared_ptr<platform::ImageSurface> picTemp1_;
+    std::shared_ptr<platform::ImageSurface> picTemp2_;
+    QLabel* lblWait_ = nullptr;
+    QPushButton* cmdCancelChecking_ = nullptr;
+    QLabel* lblExternalDataReadingOff_ = nullptr;
+    QLabel* lblForcedSig_ = nullptr;
+    QLabel* lblDialsNotAllUpdated_[2] = {nullptr, nullptr};
+    QPushButton* cmdClose_ = nullptr;
+    QPushButton* cmdAutoUpdate_ = nullptr;
+    QPushButton* chkToolBoxShowing_ = nullptr;
+    QStatusBar* StatusBar1_ = nullptr;
+    QLabel* lblMessage_ = nullptr;
+};
+
+// Opens the display for the editor: saves the editor's place as the
+// display's, shows the display modeless over the same place and hides the
+// editor; the display calls `onReShow` with its window name when it closes.
+// The window deletes itself when closed. Returns the window.
+frmDisplay* ShowDisplayWindow(QWidget* editor,
+                              std::function<void(std::string_view)> onReShow,
+                              DashboardDocument& document = ProgramDocument());
+
+}  // namespace dashboard::display

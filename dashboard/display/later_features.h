@@ -1,0 +1,61 @@
+#pragma once
+// What the display window calls of features that come later: the Comparator
+// and Pareto views, the picture and file-icon extras, the Update menu, the
+// Pareto tool box and the charting-program caller. Each entry point is here
+// so that the window's code already calls it; until its feature arrives it
+// does nothing or says the feature is not available.
+#include <memory>
+#include <string>
+
+#include "dashboard/core/dashboard_document.h"
+#include "platform/drawing/surface.h"
+
+namespace gaugery {
+class clsDashboard;
+}
+
+namespace dashboard::display {
+
+class frmDisplay;
+
+// What a chart view draws with: the display's surface and scratch surfaces,
+// the model just built, and the drawing information string.
+struct ChartViewDrawing {
+    platform::DrawingSurface& DrawPictureObject;
+    platform::DrawingSurface& picTemp1;
+    platform::DrawingSurface& picTemp2;
+    const DashboardDocument& document;
+    gaugery::clsDashboard& model;
+    std::string strAdditionalInfo;
+};
+
+// The Pareto chart kept from the last drawing for hit tests and image maps.
+class ParetoChartObject {
+  public:
+    virtual ~ParetoChartObject() = default;
+};
+
+// The Comparator view; false when it could not be drawn.
+bool DrawComparatorChart(const ChartViewDrawing& drawing);
+// The Pareto view; the chart object to keep, nullptr when nothing was drawn.
+std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing& drawing);
+
+// File icons, picture dials and MicroCharts drawn over the dials.
+void DrawOtherProgramLinksDials(frmDisplay& display, platform::DrawingSurface& surface,
+                                bool blnForPrinter);
+
+// The Update menu's Update Dials Now, also started by a repaint when the
+// setting asks for it.
+void mnuUpdateNow_Click(frmDisplay& display);
+
+// The Pareto tool box.
+void ShowToolBox(frmDisplay& display);
+void HideToolBox(frmDisplay& display, bool blnDoNotCallUnload);
+void RefreshToolBox(frmDisplay& display);
+
+// Has the charting program refresh, save or picture the listed charts;
+// false when it failed, was cancelled or is not available.
+bool MultiCallerKelvaneFilesForDials(frmDisplay& display, Integer options,
+                                     bool blnShowAsButtonOverAutoUpdate, const std::string& files);
+
+}  // namespace dashboard::display

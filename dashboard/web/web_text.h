@@ -1,0 +1,26 @@
+#pragma once
+// How outside texts enter the web pages. Names, descriptions and paths come
+// from dashboards and chart files that anyone may have written; written into
+// HTML or a script unchanged, a "<", a quote or a "#" would break the page or
+// its links. A text without such characters comes out byte for byte as it
+// went in, so ordinary pages look exactly as they always did.
+#include <string>
+#include <string_view>
+
+namespace dashboard::web {
+
+// Text shown on the page or in an attribute value (alt texts, link texts):
+// "&", "<", ">", the double and the single quote become character references.
+std::string HtmlText(std::string_view text);
+
+// A link address (href or src): characters that would end the attribute,
+// start a query or fragment, or stand for an encoded byte are percent-encoded
+// (blank, '"', '\'', '<', '>', '%', '#', '?', and control characters). A web
+// address ("scheme://", "mailto:") keeps its own "%", "#" and "?".
+std::string LinkAddress(std::string_view link);
+
+// The inside of a double-quoted script string: backslash, double quote, line
+// breaks and "<" (so that no "</script>" can end the script early) escaped.
+std::string ScriptString(std::string_view text);
+
+}  // namespace dashboard::web

@@ -1,0 +1,53 @@
+#pragma once
+// The steps of a dial read (clsReadKVFiles::GetDialInfoForKVFile) after the
+// chart is read and its last plotted point L found: the dial's limits and
+// the symbols of its last points.
+#include <optional>
+
+#include "tallyscope/service/addon_info.h"
+#include "tallyscope/service/read_kv_files.h"
+
+namespace tallyscope {
+
+struct DialRead {
+    const DialInfoRequest& request;
+    DialInfo& info;
+    // The run-rule add-on's setting: symbols are the chart's own codes.
+    bool chartSymbols = true;
+    bool consecutiveOnly = false;
+    RunRuleInfo runRule;
+    platform::Integer L = -1;  // the last plotted point
+
+    platform::Integer Graph() const { return request.GType; }
+};
+
+// The split holding point intPoint: the first j (0 To SplitP - 1) with
+// Split(j) <= intPoint <= Split(j + 1) - 1; 0 when none does.
+platform::Integer SplitOfPoint(platform::Integer intPoint);
+
+// Gives a CuSum chart its dial lines on graph g: centre 0 shown, limits one
+// either side of each point's value, hidden.
+void SetCusumDialLines(platform::Integer g);
+
+// The dial's limits, texts and checks at L, with the centre line as a
+// target when asked; from the reference lines in target mode.
+void SetDialLimits(DialRead& read);
+
+// The symbols of the last points, newest in the last slot.
+void SetIndicatorSymbols(DialRead& read);
+
+}  // namespace tallyscope
+
+namespace tallyscope {
+
+// The whole dial read: the chart file read (and refreshed when asked), its
+// limits computed, and every output of the dial written. Run-time errors
+// are not caught here.
+void ReadDialInfo(const DialInfoRequest& request, DialInfo& info);
+
+// The values every dial read starts from, also those of a read that failed
+// with a run-time error: no value, no limits, no targets, no symbols (the
+// slots 1 To intNumberOfSymbols that the array holds).
+void SetStartingValues(const DialInfoRequest& request, DialInfo& info);
+
+}  // namespace tallyscope

@@ -1,0 +1,105 @@
+#include "tallyscope/service/read_data_and_labels.h"
+
+#include "platform/runtime/errors.h"
+#include "tallyscope/chartdata/chart_state.h"
+#include "tallyscope/chartdata/date_labels.h"
+#include "tallyscope/chartdata/symbols.h"
+#include "tallyscope/service/plotted_points.h"
+#include "tallyscope/service/reference_targets.h"
+
+namespace tallyscope {
+namespace {
+
+platform::Variant OptionalSingle(const std::optional<Single>& value) {
+    return value ? platform::Variant(*value) : platform::Variant();
+}
+
+std::optional<Single> ShownLimit(const CheckedArray<Single>& values,
+                                 const CheckedArray<Flag>& shown, Integer g, Long p) {
+    return IsTrue(shown(g, p)) ? std::optional<Single>(values(g, p)) : std::nullopt;
+}
+
+// Labels remade with full dates, where the label kind has dates to show.
+void MakeFullDateLabels(Integer intFirst) {
+    WorkingChart& c = Chart();
+    if ((c.HAxLT == label_kind::kWorkingDays || c.HAxLT == label_kind::kEveryDay) &&
+        !c.HAxlD(1).empty()) {
+        c.HAxlD(1) = "2";
+        c.HAxlD(5) = "0";
+        MakeDateLabels(intFirst, kFalse);
+    } else if (c.HAxLT == label_kind::kWeeks) {
+        c.HAxlD(3) = "0";
+        MakeDateLabels(intFirst, kFalse);
+    }
+}
+
+}  // namespace
+
+void ReadDataAndLabels::Resize(Long columns) {
+    const auto n = static_cast<std::size_t>(columns);
+    Data.resize(n);
+    DataIn.resize(n);
+    Labels.resize(n);
+    Symbols.resize(n);
+    FullDateLabels.resize(n);
+    UCL.resize(n);
+    Centre.resize(n);
+    LCL.resize(n);
+}
+
+platform::Variant ReadDataAndLabels::Item(Long row, Long column) const {
+    if (column < 0 || column >= Count()) {
+        platform::RaiseError(platform::error_number::kSubscriptOutOfRange);
+    }
+    const auto j = static_cast<std::size_t>(column);
+    switch (row) {
+        case RDAI_Data:
+            return platform::Variant(Data[j]);
+        case rdai_datain:
+            return platform::Variant(DataIn[j]);
+        case RDAI_Labels:
+            return platform::Variant(Labels[j]);
+        case RDAI_Symbols:
+            return platform::Variant(Symbols[j]);
+        case RDAI_FullDateLabels:
+            return platform::Variant(FullDateLabels[j]);
+        case RDAI_UCL:
+            return OptionalSingle(UCL[j]);
+        case RDAI_Centre:
+            return OptionalSingle(Centre[j]);
+        case RDAI_LCL:
+            return OptionalSingle(LCL[j]);
+        default:
+            platform::RaiseError(platform::error_number::kSubscriptOutOfRange);
+    }
+}
+
+void BuildReadDataAndLabels(std::optional<ReadDataAndLabels>& v, Integer intGType, Integer intFirst,
+                            Integer intLast) {
+    WorkingChart& c = Chart();
+    c.GVMax = LastPointOfChart();
+    Long last = intLast < 0 ? c.GVMax : intLast;
+    if (intFirst > c.GVMax) return;
+    v.emplace();
+    v->Resize(last - intFirst + 1);
+    if (last > c.GVMax) last = c.GVMax;
+    const bool withLimits = IsTrue(DoAllSplitsHaveTwoPoints());
+    for (Long p = intFirst; p <= last; ++p) {
+        const auto j = static_cast<std::size_t>(p - intFirst);
+        const auto point = static_cast<Integer>(p);
+        v->DataIn[j] = IsPointPlotted(point, intGType, kFalse, kAxisRangeMarker, kAxisRangeMarker);
+        v->Labels[j] = c.HAxL(p);
+        v->Symbols[j] = c.Symbol(p);
+        v->Data[j] = GetPlottedValue(point, intGType);
+        if (!withLimits) continue;
+        v->UCL[j] = ShownLimit(c.PointStatsUcl, c.PointStatsblnUclVisible, intGType, p);
+        v->Centre[j] = ShownLimit(c.PointStatsCentre, c.PointStatsblnCentreVisible, intGType, p);
+        v->LCL[j] = ShownLimit(c.PointStatsLcl, c.PointStatsblnLclVisible, intGType, p);
+    }
+    MakeFullDateLabels(intFirst);
+    for (Long p = intFirst; p <= last; ++p) {
+        v->FullDateLabels[static_cast<std::size_t>(p - intFirst)] = c.HAxL(p);
+    }
+}
+
+}  // namespace tallyscope

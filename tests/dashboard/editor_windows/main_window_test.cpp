@@ -1,0 +1,287 @@
+// The editor window driven as a person would, under the offscreen platform:
+// a dashboard built from chart files, saved and reopened; the group dialogs;
+// the harmonise mode; the window's place; the small start windows.
+#include "dashboard/editor/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "dashboard/core/dashboard_file.h"
+#include "dashboard/core/settings_keys.h"
+#include "dashboard/editor/group_dialog_windows.h"
+#include "dashboard/editor/start_windows.h"
+#include "dashboard/ui/widget_adapters.h"
+#include "gaugery/model/registration.h"
+#include "platform/dialogs/common_dialogs.h"
+#include "platform/dialogs/message_service.h"
+#include "support/isolated_environment.h"
+#include "tests/platform_widgets/dialog_driver.h"
+
+namespace dashboard::editor {
+namespace {
+
+namespace fs = std::filesystem;
+using widgets_test::DialogDriver;
+
+fs::path ChartData(const char* name) {
+    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "charts" / name;
+}
+
+class MainWindowTest : public test_support::IsolatedTest {
+  protected:
+    void SetUp() override {
+        IsolatedTest::SetUp();
+        platform::InstallMessageService(messages);
+        platform::InstallCommonDialogService(dialogs);
+        gaugery::RegisterGaugeryClasses();
+        ProgramDocument() = DashboardDocument();
+    }
+    void TearDown() override {
+        platform::InstallCommonDialogService(nullptr);
+        platform::InstallMessageService(nullptr);
+        IsolatedTest::TearDown();
+    }
+    std::string Copy(const char* chart) {
+        const fs::path to = RootFolder() / chart;
+        fs::copy_file(ChartData(chart), to, fs::copy_options::overwrite_existing);
+        return to.string();
+    }
+    static QAction* Action(MainWindow& window, const QString& text) {
+        for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
+            if (action->text() == text) return action;
+        }
+        ADD_FAILURE() << "no menu entry " << text.toStdString();
+        return nullptr;
+    }
+    static QMenu* Menu(MainWindow& window, const QString& title) {
+        for (QAction* action : window.menuBar()->actions()) {
+            if (action->menu() && action->menu()->menuAction()->isVisible() &&
+                action->text() == title) {
+                return action->menu();
+            }
+        }
+        return nullptr;
+    }
+    template <typename Widget>
+    static std::vector<Widget*> Visible(MainWindow& window) {
+        std::vector<Widget*> found;
+        for (Widget* w :
+             window.centralWidget()->findChildren<Widget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isHidden()) found.push_back(w);
+        }
+        return found;
+    }
+    static std::vector<QListWidget*> Lists(MainWindow& window) {
+        return Visible<QListWidget>(window);
+    }
+    static QStringList Rows(QListWidget* list) {
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+        return rows;
+    }
+    static QPushButton* Button(MainWindow& window, const QString& text, int which = 0) {
+        for (QPushButton* button : Visible<QPushButton>(window)) {
+            if (button->text() == text && which-- == 0) return button;
+        }
+        return nullptr;
+    }
+    // The program's document with the groups A, B and C.
+    static DashboardDocument& ThreeGroups() {
+        DashboardDocument& document = ProgramDocument();
+        document.intHighestGroup = 2;
+        for (Integer g = 0; g <= 2; ++g) document.Group(g).strName = std::string(1, 'A' + g);
+        return document;
+    }
+    // Makes the window drop its pending widgets.
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    std::shared_ptr<platform::RecordingMessageService> messages =
+        std::make_shared<platform::RecordingMessageService>();
+    std::shared_ptr<platform::ScriptedCommonDialogService> dialogs =
+        std::make_shared<platform::ScriptedCommonDialogService>();
+};
+
+TEST_F(MainWindowTest, ADashboardBuiltFromChartFilesIsSavedAndReopened) {
+    const std::string first = Copy("v108_individuals.kvf");
+    const std::string second = Copy("v108_np.kvf");
+    const std::string saved = (RootFolder() / "Built.dsh").string();
+    {
+        MainWindow window;
+        window.Load("");
+        window.show();
+        Settle();
+        const auto lists = Lists(window);
+        ASSERT_GE(lists.size(), 2u);
+        dialogs->QueueOpenFile(platform::OpenFileChoice{{first, second}, 1});
+        Button(window, "&Add Files ...", 0)->click();
+        dialogs->QueueOpenFile(platform::OpenFileChoice{{first}, 1});
+        Button(window, "&Add Files ...", 1)->click();
+        EXPECT_EQ(Rows(lists[0]), (QStringList{"v108_individuals.kvf", "v108_np.kvf"}));
+        EXPECT_EQ(Rows(lists[1]), QStringList{"v108_individuals.kvf"});
+        EXPECT_NE(window.State().recent.Slot(0), saved);
+        dialogs->QueueSaveFile(platform::SaveFileChoice{saved, 1});
+        Action(window, "Save &As ...")->trigger();
+        ASSERT_TRUE(fs::exists(saved));
+        EXPECT_EQ(window.windowTitle(), "Built.dsh - The Orvane");
+        EXPECT_EQ(window.State().recent.Slot(0), saved);
+        // Nothing changed since: closing asks nothing.
+        EXPECT_TRUE(window.close());
+    }
+    Settle();
+    ProgramDocument() = DashboardDocument();
+    MainWindow reopened;
+    reopened.Load("\"" + saved + "\"");
+    reopened.show();
+    Settle();
+    const auto lists = Lists(reopened);
+    ASSERT_GE(lists.size(), 2u);
+    EXPECT_EQ(Rows(lists[0]), (QStringList{"v108_individuals.kvf", "v108_np.kvf"}));
+    EXPECT_EQ(Rows(lists[1]), QStringList{"v108_individuals.kvf"});
+    EXPECT_EQ(ProgramDocument().strFilePath, saved);
+    for (const auto& m : messages->Messages()) {
+        EXPECT_EQ(m.prompt.find("error"), std::string::npos) << m.prompt;
+    }
+}
+
+TEST_F(MainWindowTest, TheRemoveDialogTakesTheChosenGroupOut) {
+    MainWindow window;
+    window.Load("");
+    DashboardDocument& document = ThreeGroups();
+    window.SetupScreen(false);
+    // OK without a choice is refused, then B is chosen.
+    DialogDriver<RemoveGroupWindow> driver([](RemoveGroupWindow& d) {
+        EXPECT_EQ(d.windowTitle(), "Remove Objective Group");
+        EXPECT_EQ(d.Groups()->count(), 3);
+        EXPECT_EQ(d.Groups()->currentIndex(), -1);
+        d.OkButton()->click();
+        EXPECT_TRUE(d.isVisible());
+        d.Groups()->setCurrentIndex(1);
+        d.OkButton()->click();
+    });
+    Action(window, "&Remove ...")->trigger();
+    EXPECT_TRUE(driver.Answered());
+    EXPECT_EQ(document.intHighestGroup, 1);
+    EXPECT_EQ(document.Group(1).strName, "C");
+    EXPECT_NE(document.blnModified, platform::kFalse);
+    EXPECT_EQ(messages->Messages().back().prompt, "Please select an objective group to remove.");
+}
+
+TEST_F(MainWindowTest, TheOrderDialogMovesADraggedGroup) {
+    MainWindow window;
+    window.Load("");
+    DashboardDocument& document = ThreeGroups();
+    const Integer dial = document.AddDial("c.kvf", 2);
+    window.SetupScreen(false);
+    DialogDriver<GroupOrderWindow> driver([](GroupOrderWindow& d) {
+        EXPECT_EQ(d.windowTitle(), "Order Objective Groups");
+        d.List()->setCurrentRow(2);
+        d.DropAt(d.List()->visualItemRect(d.List()->item(0)).center());
+        EXPECT_EQ(d.List()->item(0)->text(), "C");
+        d.OkButton()->click();
+    });
+    Action(window, "Display &Order ...")->trigger();
+    EXPECT_TRUE(driver.Answered());
+    EXPECT_EQ(document.Group(0).strName, "C");
+    EXPECT_EQ(document.Group(1).strName, "A");
+    EXPECT_EQ(document.Dial(dial).intGroup, 0);
+    // Cancel changes nothing.
+    DialogDriver<GroupOrderWindow> cancel([](GroupOrderWindow& d) {
+        d.List()->setCurrentRow(0);
+        d.DropAt(d.List()->visualItemRect(d.List()->item(2)).center());
+        d.CancelButton()->click();
+    });
+    Action(window, "Display &Order ...")->trigger();
+    EXPECT_EQ(document.Group(0).strName, "C");
+}
+
+TEST_F(MainWindowTest, TheHarmoniseModeShowsAFileListAndLeavesAgain) {
+    MainWindow window;
+    window.Load("");
+    window.show();
+    Action(window, "&Harmonise Dashboards ...")->trigger();
+    Settle();
+    EXPECT_NE(ProgramDocument().blnHarmoniseMode, platform::kFalse);
+    EXPECT_NE(Menu(window, "&Options"), nullptr);
+    EXPECT_EQ(Menu(window, "&Web Builder"), nullptr);
+    EXPECT_NE(Button(window, "Harmonise ..."), nullptr);
+    EXPECT_TRUE(Visible<QCheckBox>(window).empty());
+    EXPECT_TRUE(Visible<QLineEdit>(window).empty());
+    EXPECT_EQ(Lists(window).size(), 1u);
+    Action(window, "&New")->trigger();
+    Settle();
+    EXPECT_NE(Menu(window, "&Objective Groups"), nullptr);
+    EXPECT_NE(Menu(window, "&Web Builder"), nullptr);
+    EXPECT_NE(Button(window, "&View (F9)"), nullptr);
+    EXPECT_EQ(Visible<QCheckBox>(window).size(), 1u);
+}
+
+TEST_F(MainWindowTest, TheWindowKeepsItsPlaceAndComesBackWhereTheDisplayWas) {
+    const auto key = [](SettingKey k, std::string_view section) {
+        return settings::InSection(k, section);
+    };
+    constexpr std::string_view display = "frmDisplayWindow";
+    SaveSetting(key(settings::kWindowState, display), "0");
+    SaveSetting(key(settings::kWindowLeft, display), "1500");
+    SaveSetting(key(settings::kWindowTop, display), "1200");
+    SaveSetting(key(settings::kWindowWidth, display), "9000");
+    SaveSetting(key(settings::kWindowHeight, display), "7500");
+    MainWindow window;
+    window.Load("");
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+    window.show();
+    window.hide();
+    window.OnReShowEvent("frmDisplay");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
+    const WindowRect place = ui::QtPlacedWindow(window, "frmMainInterface").Rect();
+    EXPECT_EQ(place, (WindowRect{1500, 1200, 9000, 7500}));
+    EXPECT_TRUE(window.close());
+    constexpr std::string_view own = "frmMainInterfaceWindow";
+    EXPECT_EQ(ReadSetting(key(settings::kWindowWidth, own)), "9000");
+    MainWindow again;
+    again.Load("");
+    EXPECT_EQ(ui::QtPlacedWindow(again, "frmMainInterface").Rect(), place);
+}
+
+TEST_F(MainWindowTest, TheTipWindowWalksThroughTheTips) {
+    const fs::path file = RootFolder() / "tips.txt";
+    std::ofstream(file) << "one\ntwo\n";
+    frmTip tip;
+    ASSERT_TRUE(tip.LoadTips(file.string()));
+    TipWindow window(tip);
+    EXPECT_EQ(window.windowTitle(), "Tip of the Day");
+    EXPECT_EQ(window.TipLabel()->text(), "one");
+    DialogDriver<TipWindow> driver([](TipWindow& d) {
+        d.NextButton()->click();
+        EXPECT_EQ(d.TipLabel()->text(), "two");
+        d.OkButton()->click();
+    });
+    window.exec();
+    EXPECT_TRUE(driver.Answered());
+    EXPECT_EQ(ReadSetting(settings::kCurrentTip), "2");
+}
+
+TEST_F(MainWindowTest, TheSplashClosesOnAClick) {
+    SplashWindow splash;
+    splash.show();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&splash, &press);
+    EXPECT_FALSE(splash.isVisible());
+}
+
+}  // namespace
+}  // namespace dashboard::editor
