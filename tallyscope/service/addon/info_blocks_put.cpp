@@ -98,16 +98,16 @@ void PutPointStats(MemberChannel& ch, WorkingChart& c, const TagList& tags, Flag
          {"PointStatsblnLclVisible", &c.PointStatsblnLclVisible},
          {"PointStatsblnCentreVisible", &c.PointStatsblnCentreVisible}}};
     if (IsTrue(quick)) {
-        for (const auto& [name, array] : values) {
+        for (const auto& member : values) {
             ch.Run([&] {
-                ch.PutArray(std::string("Quick") + name,
-                            platform::VariantArray(TransposedToPointGraph(*array)));
+                ch.PutArray(std::string("Quick") + member.first,
+                            platform::VariantArray(TransposedToPointGraph(*member.second)));
             });
         }
-        for (const auto& [name, array] : flags) {
+        for (const auto& member : flags) {
             ch.Run([&] {
-                ch.PutArray(std::string("Quick") + name,
-                            platform::VariantArray::Booleans(TransposedToPointGraph(*array)));
+                ch.PutArray(std::string("Quick") + member.first,
+                            platform::VariantArray::Booleans(TransposedToPointGraph(*member.second)));
             });
         }
         return;
@@ -115,11 +115,13 @@ void PutPointStats(MemberChannel& ch, WorkingChart& c, const TagList& tags, Flag
     // The library keeps these (graph, point); the protocol has them (point, graph).
     for (Long g = 0; g <= HighestGraph(c); ++g) {
         for (Long i = 0; i <= last; ++i) {
-            for (const auto& [name, array] : values) {
-                ch.Run([&] { ch.PutValue(MemberType::kSingle, name, (*array)(g, i), {i, g}); });
+            for (const auto& member : values) {
+                ch.Run([&] {
+                    ch.PutValue(MemberType::kSingle, member.first, (*member.second)(g, i), {i, g});
+                });
             }
-            for (const auto& [name, array] : flags) {
-                ch.Run([&] { ch.PutBoolean(name, (*array)(g, i), {i, g}); });
+            for (const auto& member : flags) {
+                ch.Run([&] { ch.PutBoolean(member.first, (*member.second)(g, i), {i, g}); });
             }
         }
     }
