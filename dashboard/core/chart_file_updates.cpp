@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "dashboard/core/settings_keys.h"
+#include "platform/paths/file_name_pattern.h"
 #include "platform/paths/relative_paths.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/fields.h"
@@ -63,19 +64,6 @@ bool OutputOutOfDate(std::string_view chartFile, std::string_view outputFile) {
     return chartTime && outputTime && *outputTime + kOutputFileTolerance < *chartTime;
 }
 
-// "*" any run of characters, "?" any one character; the rest as written.
-bool MatchesWildcards(std::string_view name, std::string_view pattern) {
-    if (pattern.empty()) return name.empty();
-    if (pattern.front() == '*') {
-        for (std::size_t skip = 0; skip <= name.size(); ++skip) {
-            if (MatchesWildcards(name.substr(skip), pattern.substr(1))) return true;
-        }
-        return false;
-    }
-    if (name.empty() || (pattern.front() != '?' && pattern.front() != name.front())) return false;
-    return MatchesWildcards(name.substr(1), pattern.substr(1));
-}
-
 bool AnyFileMatches(std::string_view path) {
     const std::string folder = platform::FolderOfPath(path);
     const std::string pattern = platform::FileNameOfPath(path);
@@ -83,7 +71,8 @@ bool AnyFileMatches(std::string_view path) {
     const fs::path where = folder == pattern ? fs::path(".") : platform::ToFsPath(folder);
     for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
         const std::optional<std::string> name = platform::FromFsPath(it->path().filename());
-        if (name && it->is_regular_file(error) && MatchesWildcards(*name, pattern)) return true;
+        if (name && it->is_regular_file(error) && platform::MatchesFileNamePattern(*name, pattern))
+            return true;
     }
     return false;
 }
@@ -110,7 +99,7 @@ bool FileExists(std::string_view path) {
     if (path.empty()) return false;
     if (platform::FileExists(path)) return true;
     const std::string name = platform::FileNameOfPath(path);
-    if (name.find_first_of("*?") == std::string::npos) return false;
+    if (!platform::HasFileNameWildcards(name)) return false;
     try {
         return AnyFileMatches(path);
     } catch (...) {  // a name that cannot be a path: not found

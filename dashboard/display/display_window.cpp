@@ -16,6 +16,7 @@
 #include "dashboard/display/drawing_model.h"
 #include "dashboard/display/later_features.h"
 #include "dashboard/display/program_objects.h"
+#include "dashboard/display/quiet_steps.h"
 #include "dashboard/ui/widget_adapters.h"
 #include "gaugery/model/dashboard.h"
 #include "platform/dialogs/message_service.h"
@@ -26,6 +27,7 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
+#include "tallyscope/service/addon/addon_call.h"
 
 namespace dashboard::display {
 
@@ -111,14 +113,12 @@ SettingKey WithDefault(SettingKey key, bool on) {
 
 void SaveFlag(const SettingKey& key, bool on) { SaveSetting(key, on ? "-1" : "0"); }
 
-template <typename Step>
-void Quietly(Step&& step) {
-    try {
-        step();
-    } catch (const platform::RuntimeError&) {
-        // The drawing reports nothing; the next step still runs.
-    }
-}
+// A run-rule add-on that a chart read calls may give the event loop turns of
+// its own (its dialog, its progress). Nothing a repaint, activation, key or
+// timer asks for in those turns may replace the reader that is calling it or
+// rebuild the drawing model under the read: updates and drawings wait until
+// the call is over.
+bool AddOnCallUnderway() { return tallyscope::IsAddOnCallRunning(); }
 
 }  // namespace
 
@@ -222,6 +222,8 @@ void frmDisplay::showEvent(QShowEvent* event) {
 void frmDisplay::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) WhenExposed();
+    // Minimising sends no resize here, yet it is what puts the tool box away.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) Form_Resize();
 }
 
 void frmDisplay::WhenExposed() {
@@ -230,13 +232,16 @@ void frmDisplay::WhenExposed() {
         return;
     }
     if (blnFirstDisplayDone_ && blnAutoUpdateDialsWhenDisplayOnScreenNeedsRefreshing_ &&
-        !blnIgnorePaintUpdate && !blnUpdatingDials_ && !blnDrawingDashboard_) {
+        !blnIgnorePaintUpdate && !blnUpdatingDials_ && !blnDrawingDashboard_ &&
+        !AddOnCallUnderway()) {
         mnuUpdateNow_Click(*this);
     }
 }
 
 void frmDisplay::Form_Activate() {
-    if (blnActivatedOnce_) return;
+    // Not while an add-on call holds the event loop: the next activation or
+    // exposure makes the first update and drawing instead.
+    if (blnActivatedOnce_ || AddOnCallUnderway()) return;
     blnActivatedOnce_ = true;
     UpdateDialsFromKelvaneFiles(blnAutoUpdateDialsWhenFirstDisplayed_, false);
     ShowAndRefreshDashboard(false, true, 1);
@@ -489,6 +494,13 @@ void frmDisplay::SetStatusBarSimpleText(const std::string& text) {
 bool frmDisplay::ShowAndRefreshDashboard(bool blnCheckWithKelvaneFiles, bool blnPositionCloseButton,
                                          platform::Single PrintingFontShrinkSent) {
     if (blnDrawingDashboard_) return false;
+    if (AddOnCallUnderway()) {
+        // The window on the screen is drawn once the call is over; a hidden
+        // one's caller learns that nothing was drawn.
+        if (isVisible()) blnRedrawAfterAddOnCall_ = true;
+        return false;
+    }
+    blnRedrawAfterAddOnCall_ = false;
     blnDrawingDashboard_ = true;
     bool drawn = false;
     Quietly([&] {
@@ -559,8 +571,9 @@ void frmDisplay::DrawCurrentDisplayType(platform::Single factor, bool& drawn) {
 
 void frmDisplay::UpdateDialsFromKelvaneFiles(bool blnUpdateDials, bool blnDoNotCallKelvaneToUpdate) {
     // A run asked for while one is under way (possible only while it yields)
-    // is refused: the running one already reads every dial it should.
-    if (blnUpdatingDials_) return;
+    // is refused: the running one already reads every dial it should. So is
+    // one asked for during an add-on call, which a new reader would cut off.
+    if (blnUpdatingDials_ || AddOnCallUnderway()) return;
     SetStatusBarSimpleText("Updating dials from Kelvane files ...");
     setCursor(Qt::WaitCursor);
     lblWait_->show();
@@ -587,17 +600,22 @@ void frmDisplay::UpdateDialsFromKelvaneFiles(bool blnUpdateDials, bool blnDoNotC
     lblWait_->hide();
     cmdCancelChecking_->hide();
     SetStatusBarSimpleText("");
+    RedrawIfHeldForAddOnCall();
 }
 
-void frmDisplay::YieldToEvents() { QCoreApplication::processEvents(); }
+// The run yields right after every chart read, so a drawing held back during
+// a read's add-on call is made as soon as that call is over.
+void frmDisplay::YieldToEvents() {
+    QCoreApplication::processEvents();
+    RedrawIfHeldForAddOnCall();
+}
+
+void frmDisplay::RedrawIfHeldForAddOnCall() {
+    if (!blnRedrawAfterAddOnCall_ || AddOnCallUnderway() || blnDrawingDashboard_) return;
+    ShowAndRefreshDashboard(false, true, 1);
+}
 
 bool frmDisplay::CancelRequested() { return cancelPressed_; }
-
-bool frmDisplay::MultiCallerKelvaneFilesForDials(Integer options, bool showAsButton,
-                                                 const std::string& files) {
-    dtLastKelvaneCall_ = platform::Now();
-    return display::MultiCallerKelvaneFilesForDials(*this, options, showAsButton, files);
-}
 
 void frmDisplay::ShowExternalDataReadingOff(bool show) {
     lblExternalDataReadingOff_->setVisible(show);

@@ -87,6 +87,23 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     bool IsUpdatingDials() const { return blnUpdatingDials_; }
     bool blnIgnorePaintUpdate = false;
 
+    // --- The charting program (display_kelvane.cpp) -------------------------
+    // Has the charting program work on the TAB-ended chart files (the
+    // dashboard's chart files when empty); its progress lies over the
+    // Continuously Update button when asked. True when it was neither
+    // cancelled nor failed, or there was nothing to run.
+    bool MultiCallerKelvaneFilesForDials(Integer intKelvaneMultiCallerOptions,
+                                         bool blnShowAsButtonOverAutoUpdate,
+                                         const std::string& strKelvaneFilesTABSeparated) override;
+    // When the charting program was last called for the dials (the load
+    // time until then).
+    platform::Date LastKelvaneCall() const override { return dtLastKelvaneCall_; }
+    // The RuvedIvevod commands of the Dials, File and Options menus.
+    void mnuDialsSetMicroChartTitlesFromDials_Click();
+    void mnuFileOpenAllInKelvane_Click();
+    void mnuOptionsRemakeRuvedIvevod_Click();
+    void mnuOptionsShrinkRuvedIvevodManually_Click();
+
     // Presses the Cancel button of a running update.
     void PressCancelChecking();
     // The Close button (also Enter and Esc).
@@ -116,12 +133,12 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void DrawCurrentDisplayType(platform::Single PrintingFontShrinkSent, bool& drawn);
     void SetStatusBarSimpleText(const std::string& text);
 
+    // Draws what was asked for while an add-on call held the event loop.
+    void RedrawIfHeldForAddOnCall();
+
     // DialUpdateHost
     void YieldToEvents() override;
     bool CancelRequested() override;
-    bool MultiCallerKelvaneFilesForDials(Integer options, bool showAsButton,
-                                         const std::string& files) override;
-    platform::Date LastKelvaneCall() const override { return dtLastKelvaneCall_; }
     void SetDataUpdatingStatusBar() override {}
     void ShowExternalDataReadingOff(bool show) override;
 
@@ -134,6 +151,7 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     bool blnFirstDisplayDone_ = false;
     bool blnDialsNotAllUpdated_ = false;
     bool blnDrawingDashboard_ = false;
+    bool blnRedrawAfterAddOnCall_ = false;
     bool blnAutoUpdateDialsWhenFirstDisplayed_ = false;
     bool blnAutoUpdateDialsWhenDisplayOnScreenNeedsRefreshing_ = false;
     bool blnExternalDataUpdateOn_ = false;

@@ -1,7 +1,5 @@
 #include "dashboard/display/later_features.h"
 
-#include <iostream>
-
 #include "dashboard/display/display_window.h"
 
 namespace dashboard::display {
@@ -19,10 +17,5 @@ void ShowToolBox(frmDisplay& display) { display.blnToolBoxCurrentlyVisible = fal
 void HideToolBox(frmDisplay& display, bool) { display.blnToolBoxCurrentlyVisible = false; }
 
 void RefreshToolBox(frmDisplay&) {}
-
-bool MultiCallerKelvaneFilesForDials(frmDisplay&, Integer, bool, const std::string&) {
-    std::cerr << "Refreshing charts through the charting program is not available.\n";
-    return false;
-}
 
 }  // namespace dashboard::display

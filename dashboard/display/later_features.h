@@ -1,9 +1,8 @@
 #pragma once
 // What the display window calls of features that come later: the Comparator
-// and Pareto views, the picture and file-icon extras, the Update menu, the
-// Pareto tool box and the charting-program caller. Each entry point is here
-// so that the window's code already calls it; until its feature arrives it
-// does nothing or says the feature is not available.
+// and Pareto views, the picture and file-icon extras, the Update menu and the
+// Pareto tool box. Each entry point is here so that the window's code already
+// calls it; until its feature arrives it does nothing.
 #include <memory>
 #include <string>
 
@@ -52,10 +51,5 @@ void mnuUpdateNow_Click(frmDisplay& display);
 void ShowToolBox(frmDisplay& display);
 void HideToolBox(frmDisplay& display, bool blnDoNotCallUnload);
 void RefreshToolBox(frmDisplay& display);
-
-// Has the charting program refresh, save or picture the listed charts;
-// false when it failed, was cancelled or is not available.
-bool MultiCallerKelvaneFilesForDials(frmDisplay& display, Integer options,
-                                     bool blnShowAsButtonOverAutoUpdate, const std::string& files);
 
 }  // namespace dashboard::display

@@ -6,14 +6,15 @@
 #include <iostream>
 #include <vector>
 
+#include "dashboard/core/dashboard_document.h"
 #include "dashboard/editor/logic/command_line.h"
 #include "dashboard/editor/main_window.h"
 #include "dashboard/ui/shared_dialog_presenter.h"
 #include "gaugery/model/registration.h"
-#include "tallyscope/service/read_kv_files.h"
 #include "platform/runtime/text.h"
 #include "platform/services/headless.h"
 #include "platform_widgets/widget_services.h"
+#include "tallyscope/service/read_kv_files.h"
 
 namespace {
 
@@ -31,6 +32,22 @@ std::string ProgramCommandLine(int argc, char** argv) {
     return line + "\"" + AbsoluteFileName(folder.value_or(""), parsed.fileName) + "\"";
 }
 
+// The program's document is a static that outlives main(), but the library
+// objects it holds must end while this thread's state still exists: the chart
+// reader removes its temporary files when it ends, and after main() it would
+// find its state gone and leave them behind at every run.
+class LibraryObjectsRelease {
+  public:
+    LibraryObjectsRelease() = default;
+    ~LibraryObjectsRelease() {
+        dashboard::DashboardDocument& document = dashboard::ProgramDocument();
+        document.chartReader.reset();
+        document.dashboardObject.reset();
+    }
+    LibraryObjectsRelease(const LibraryObjectsRelease&) = delete;
+    LibraryObjectsRelease& operator=(const LibraryObjectsRelease&) = delete;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +62,7 @@ int main(int argc, char** argv) {
     gaugery::RegisterGaugeryClasses();
     tallyscope::RegisterTallyscopeClasses();
 
+    const LibraryObjectsRelease releasedBeforeExit;
     dashboard::editor::MainWindow window;
     const auto result = window.Load(ProgramCommandLine(argc, argv));
     if (result.webPagesOnly) return result.exitStatus;

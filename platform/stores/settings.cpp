@@ -14,6 +14,7 @@
 #include "platform/runtime/text.h"
 #include "platform/stores/path_override.h"
 #include "platform/stores/store_file.h"
+#include "platform/stores/store_read_scope.h"
 
 namespace platform {
 
@@ -74,6 +75,24 @@ std::optional<std::filesystem::path> FindFileIgnoringCaseCached(
     return file;
 }
 
+std::filesystem::path LocateSettingsFile(const std::filesystem::path& folder,
+                                         const std::string& fileName) {
+    const std::filesystem::path exact = folder / ToFsPath(fileName);
+    std::error_code error;
+    if (std::filesystem::exists(exact, error)) return exact;
+    return FindFileIgnoringCaseCached(folder, fileName).value_or(exact);
+}
+
+// Where each settings file was found in the calling thread's read scope, by
+// the file name asked for.
+struct LocatedFiles;
+using LocatedFileMemo = std::map<std::string, std::filesystem::path>;
+
+// A write may make or remove the file another spelling of the name finds.
+void ForgetLocatedInScope() {
+    if (CurrentStoreReadScope() != 0) ScopeMemo<LocatedFiles, LocatedFileMemo>().clear();
+}
+
 std::optional<Double> ReadNumber(std::string_view app, std::string_view section,
                                  std::string_view key) {
     const std::shared_ptr<const StoreDocument> document = ReadStoreFile(SettingsFile(app));
@@ -104,7 +123,8 @@ std::filesystem::path DefaultConfigFolder() {
 }
 
 std::filesystem::path SettingsFolder() {
-    return FolderOverride().Get().value_or(DefaultConfigFolder());
+    if (std::optional<std::filesystem::path> folder = FolderOverride().Get()) return *folder;
+    return DefaultConfigFolder();
 }
 
 void SetSettingsFolder(const std::filesystem::path& folder) { FolderOverride().Set(folder); }
@@ -113,12 +133,14 @@ void ResetSettingsFolder() { FolderOverride().Reset(); }
 
 std::filesystem::path SettingsFile(std::string_view app) {
     CheckApplicationName(app);
-    const std::filesystem::path folder = SettingsFolder();
     const std::string fileName = std::string(app) + kSettingsExtension;
-    const std::filesystem::path exact = folder / ToFsPath(fileName);
-    std::error_code error;
-    if (std::filesystem::exists(exact, error)) return exact;
-    return FindFileIgnoringCaseCached(folder, fileName).value_or(exact);
+    if (CurrentStoreReadScope() == 0) return LocateSettingsFile(SettingsFolder(), fileName);
+    // One scope is one call of a library: the folder does not move during it.
+    LocatedFileMemo& located = ScopeMemo<LocatedFiles, LocatedFileMemo>();
+    const auto found = located.find(fileName);
+    if (found != located.end()) return found->second;
+    return located.emplace(fileName, LocateSettingsFile(SettingsFolder(), fileName))
+        .first->second;
 }
 
 std::string GetSetting(std::string_view app, std::string_view section, std::string_view key,
@@ -133,6 +155,7 @@ void SaveSetting(std::string_view app, std::string_view section, std::string_vie
     ChangeStoreFile(SettingsFile(app), [&](StoreDocument& document) {
         return document.SetValue(section, key, value);
     });
+    ForgetLocatedInScope();
 }
 
 void DeleteSetting(std::string_view app, std::string_view section, std::string_view key) {
@@ -143,6 +166,7 @@ void DeleteSetting(std::string_view app, std::string_view section, std::string_v
         document = StoreDocument{};
         return hadAny;
     });
+    ForgetLocatedInScope();
 }
 
 std::vector<std::pair<std::string, std::string>> GetAllSettings(std::string_view app,

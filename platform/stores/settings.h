@@ -8,7 +8,9 @@
 // Application, section and key names compare case-insensitively and keep the
 // case first written (also the application's file name: an existing file whose
 // name differs only in case is used). Reads come from memory and see another
-// process's writes without any reload; a write is locked and atomic.
+// process's writes without any reload; a write is locked and atomic. Inside a
+// StoreReadScope (store_read_scope.h) each file is found and checked once, so
+// another process's write is seen from the next scope on.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -10,11 +10,13 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <system_error>
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/qt_text.h"
+#include "platform/stores/store_read_scope.h"
 
 namespace platform {
 
@@ -122,6 +124,22 @@ std::shared_ptr<const StoreDocument> CachedDocument(StoreCache& cache,
     return loaded.document;
 }
 
+// The files the calling thread's read scope has checked against the disk.
+struct CheckedFiles;
+
+// The cache's mutex must be held.
+std::shared_ptr<const StoreDocument> ScopedDocument(StoreCache& cache,
+                                                    const std::filesystem::path& file) {
+    auto& checked = ScopeMemo<CheckedFiles, std::set<std::string>>();
+    if (checked.count(file.native()) != 0) {
+        const auto found = cache.files.find(file);
+        if (found != cache.files.end()) return found->second.document;
+    }
+    std::shared_ptr<const StoreDocument> document = CachedDocument(cache, file);
+    checked.insert(file.native());
+    return document;
+}
+
 QString QtPath(const std::filesystem::path& file) { return QFile::decodeName(file.c_str()); }
 
 [[noreturn]] void RaiseAccessError(const std::filesystem::path& file, const QString& reason) {
@@ -178,8 +196,9 @@ void ChangeLockedFile(StoreCache& cache, const std::filesystem::path& file,
 
 std::shared_ptr<const StoreDocument> ReadStoreFile(const std::filesystem::path& file) {
     StoreCache& cache = Cache();
+    const bool inScope = CurrentStoreReadScope() != 0;
     const std::lock_guard guard(cache.mutex);
-    return CachedDocument(cache, file);
+    return inScope ? ScopedDocument(cache, file) : CachedDocument(cache, file);
 }
 
 void ChangeStoreFile(const std::filesystem::path& file,

@@ -60,7 +60,10 @@ std::string PasswordDatabaseName() {
 }  // namespace
 
 std::string TemporaryFolder() {
-    return FolderText(TemporaryOverride().Get().value_or(FromQtPath(QDir::tempPath())));
+    if (std::optional<std::filesystem::path> folder = TemporaryOverride().Get()) {
+        return FolderText(*folder);
+    }
+    return FolderText(FromQtPath(QDir::tempPath()));
 }
 
 void SetTemporaryFolder(const std::filesystem::path& folder) { TemporaryOverride().Set(folder); }

@@ -9,6 +9,7 @@
 #include "platform/runtime/item_file.h"
 #include "platform/runtime/text.h"
 #include "platform/services/event_loop.h"
+#include "platform/stores/store_read_scope.h"
 #include "tallyscope/chartdata/chart_file_format.h"
 #include "tallyscope/chartdata/chart_reset.h"
 #include "tallyscope/chartdata/chart_state.h"
@@ -98,6 +99,9 @@ Integer ReadChart(ItemReader& in, SaveVersion version, const std::string& fileNa
 // Everything after the open-file test; every error ends the read.
 void ReadOpened(const std::string& fileName, const std::function<ItemReader()>& open,
                 Integer& loadState) {
+    // The defaults of a chart read take dozens of settings; one look at each
+    // settings file per read is enough.
+    const platform::StoreReadScope settingsReadOnce;
     try {
         ItemReader in = open();
         const std::optional<SaveVersion> version = FindSaveVersion(in.ReadText());

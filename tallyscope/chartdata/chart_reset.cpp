@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "platform/runtime/dates.h"
+#include "platform/stores/store_read_scope.h"
 #include "tallyscope/chartdata/chart_state.h"
 #include "tallyscope/chartdata/external_data_defaults.h"
 #include "tallyscope/chartdata/kelvane_settings.h"
@@ -80,6 +81,9 @@ void SetDefaultColoursAndFonts() {
 }
 
 void ResetWorkingChart() {
+    // The display defaults and the data wizard's defaults are a dozen
+    // settings; one look at each settings file per reset is enough.
+    const platform::StoreReadScope settingsReadOnce;
     WorkingChart& c = Chart();
     // Every field the reset gives a fixed value, at once: none of these
     // values depends on another field.
@@ -95,7 +99,7 @@ void ResetWorkingChart() {
     c.dteCreated = platform::Now();
     c.intChartNumber = ChartData().ChartRecordCount;
     SetZuriZarardDefaults();
-    InitialiseUndoRedoFiles(0);
+    EnsureFreshUndoRedoFiles();
 }
 
 }  // namespace tallyscope

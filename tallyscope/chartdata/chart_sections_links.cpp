@@ -6,6 +6,7 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
 #include "tallyscope/chartdata/chart_file_format.h"
+#include "tallyscope/chartdata/graph_text_look.h"
 
 namespace tallyscope {
 
@@ -48,16 +49,7 @@ void ReadGraphTextFonts(ChartFileContext& x) {
 }
 // Every graph text takes the chart's graph-text font and colour.
 void NoGraphTextFonts(ChartFileContext& x) {
-    WorkingChart& c = x.chart;
-    for (Long k = 1; k <= c.NumGraphText; ++k) {
-        c.GraphTextIndividual_FName(k) = c.GTextFName;
-        c.GraphTextIndividual_FSize(k) = c.GTextFSize;
-        c.GraphTextIndividual_FBold(k) = c.GTextFBold;
-        c.GraphTextIndividual_FItalic(k) = c.GTextFItalic;
-        c.GraphTextIndividual_FUnder(k) = c.GTextFUnder;
-        c.GraphTextIndividual_FStrike(k) = c.GTextFStrike;
-        c.GraphTextIndividual_Col(k) = c.GTextCol;
-    }
+    GiveGraphTextsTheGeneralLook(x.chart, 1, x.chart.NumGraphText);
 }
 
 // A whole line holding one number; an empty line is 0.

@@ -40,6 +40,15 @@ void CloseAndDelete(std::ofstream& file, const std::string& name) {
     });
 }
 
+bool HoldsTheHeader(const std::ofstream& file, const std::string& name) {
+    return !name.empty() && file.is_open() && file.good();
+}
+
+bool BothHoldTheHeader(const UndoRedoState& state) {
+    return HoldsTheHeader(state.undoFile, state.UndoFileName) &&
+           HoldsTheHeader(state.redoFile, state.RedoFileName);
+}
+
 }  // namespace
 
 UndoRedoState& UndoRedo() {
@@ -68,14 +77,21 @@ void InitialiseUndoRedoFiles(Integer intWhich) {
         file.flush();
     });
     if (intWhich == 0) InitialiseUndoRedoFiles(1);
+    state.holdOnlyHeader = BothHoldTheHeader(state);
 }
 
+void EnsureFreshUndoRedoFiles() {
+    if (!UndoRedo().holdOnlyHeader) InitialiseUndoRedoFiles(0);
+}
+
+// Recording a step would have to clear holdOnlyHeader.
 void SaveUndoState(std::string_view, Integer, Integer) {}
 
 void CloseUndoRedoFiles() {
     UndoRedoState& state = UndoRedo();
     CloseAndDelete(state.undoFile, state.UndoFileName);
     CloseAndDelete(state.redoFile, state.RedoFileName);
+    state.holdOnlyHeader = false;
 }
 
 }  // namespace tallyscope

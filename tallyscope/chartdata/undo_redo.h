@@ -1,9 +1,12 @@
 #pragma once
 // The working chart's undo and redo files. The undo mechanism is dormant:
-// every reset of the working chart replaces the pair of temporary files, each
+// the first reset of the working chart makes the pair of temporary files, each
 // holding only a 14-byte header, and they stay open until the chart reader
-// object ends. Nothing records or reads a step. The files are written plainly,
-// not through the atomic writer: nothing reads them.
+// object ends. Nothing records or reads a step, so a later reset keeps a pair
+// that still holds only its header: replacing it would give the same bytes
+// under new names, at the price of four file creations and deletions per
+// chart read. The files are written plainly, not through the atomic writer:
+// nothing reads them.
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -17,6 +20,8 @@ struct UndoRedoState {
     std::string RedoFileName;
     std::ofstream undoFile;  // open while the name is set
     std::ofstream redoFile;
+    // Both files are open and hold the header and nothing more.
+    bool holdOnlyHeader = false;
 };
 
 // The calling thread's state.
@@ -35,6 +40,10 @@ void MakeUndoRedoTempFileNames(platform::Integer intWhich);
 // file (intWhich 1): the old one is closed and deleted, a new one made, opened
 // and given the header. Every failure is ignored.
 void InitialiseUndoRedoFiles(platform::Integer intWhich);
+
+// The pair a reset of the working chart needs: kept while both files hold only
+// their header, made afresh (InitialiseUndoRedoFiles(0)) otherwise.
+void EnsureFreshUndoRedoFiles();
 
 // Would record an undo step; the library keeps none, so it does nothing.
 void SaveUndoState(std::string_view strDescription, platform::Integer, platform::Integer);

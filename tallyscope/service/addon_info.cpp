@@ -1,12 +1,15 @@
 #include "tallyscope/service/addon_info.h"
 
+#include <optional>
+#include <string_view>
+
 #include "platform/dialogs/message_service.h"
 #include "platform/runtime/fields.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
-#include "platform/runtime/text.h"
 #include "tallyscope/chartdata/chart_state.h"
 #include "tallyscope/chartdata/library_messages.h"
+#include "tallyscope/service/addon/addon_info_strings.h"
 #include "tallyscope/service/run_rule_addon.h"
 
 namespace tallyscope {
@@ -28,22 +31,8 @@ constexpr std::string_view kTargetReferencesTag = ";targetrefs;";
 
 }  // namespace
 
-std::optional<std::string> FindAddOnInfo(std::string_view strName) {
-    const WorkingChart& c = Chart();
-    const std::string wanted = platform::UCase(platform::Trim(strName));
-    for (Long k = 1; k <= kAddOnInfoStrings; ++k) {
-        const std::string& entry = c.strDLLInfoString(k);
-        const std::size_t tab = entry.find('\t');
-        if (tab == std::string::npos) continue;
-        if (platform::UCase(platform::Trim(std::string_view(entry).substr(0, tab))) == wanted) {
-            return entry.substr(tab + 1);
-        }
-    }
-    return std::nullopt;
-}
-
 std::string GetMiscVarsField(Integer intField) {
-    std::string info = FindAddOnInfo(kSignificanceAddOnName).value_or(std::string());
+    std::string info = AddOnInfoString(kSignificanceAddOnName);
     for (Integer n = 1; n < intField; ++n) platform::Inp(info);
     return platform::Inp(info);
 }
@@ -72,7 +61,7 @@ bool RunRuleInfo::OptionsUnknown() const {
 
 RunRuleInfo ReadRunRuleInfo() {
     RunRuleInfo info;
-    std::string text = FindAddOnInfo(kRunRuleAddOnName).value_or(std::string());
+    std::string text = AddOnInfoString(kRunRuleAddOnName);
     info.strOptions = platform::Inp(text);
     info.strRest = text;
     info.intDirection = WholeNumberOr(platform::Inp(text), 1);

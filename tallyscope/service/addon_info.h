@@ -1,21 +1,15 @@
 #pragma once
 // The information strings that add-ons keep in a chart (strDLLInfoString):
-// finding an add-on's entry and reading the fields that the dial read uses,
-// those of the run-rule add-on and of the significance add-on.
-#include <optional>
+// the fields that the dial read uses, those of the run-rule add-on and of the
+// significance add-on. The entries themselves are found with
+// tallyscope/service/addon/addon_info_strings.h.
 #include <string>
-#include <string_view>
 
 #include "platform/runtime/types.h"
 
 namespace tallyscope {
 
 inline constexpr char kSignificanceAddOnName[] = "VideZedaDA";
-
-// The information string (the text after the first TAB) of add-on strName's
-// entry: the first entry, 1 To 30, holding a TAB whose text before it,
-// trimmed and upper-cased, is strName trimmed and upper-cased.
-std::optional<std::string> FindAddOnInfo(std::string_view strName);
 
 // Field intField (from 1) of the significance add-on's information ("" when
 // there is no entry or no such field).

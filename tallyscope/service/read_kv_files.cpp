@@ -2,6 +2,7 @@
 
 #include "platform/runtime/errors.h"
 #include "platform/services/event_loop.h"
+#include "platform/stores/store_read_scope.h"
 #include "tallyscope/chartdata/chart_state.h"
 #include "tallyscope/chartdata/undo_redo.h"
 #include "tallyscope/service/chart_engine_startup.h"
@@ -14,11 +15,18 @@
 
 namespace tallyscope {
 
-clsReadKVFiles::clsReadKVFiles() { InitialiseChartEngine(); }
+// Every call reads dozens of settings of the charting program and its
+// add-ons; one look at each settings file per call is enough, and another
+// process's change of a setting is still seen by the next call.
+clsReadKVFiles::clsReadKVFiles() {
+    const platform::StoreReadScope settingsReadOnce;
+    InitialiseChartEngine();
+}
 
 clsReadKVFiles::~clsReadKVFiles() { CloseUndoRedoFiles(); }
 
 bool clsReadKVFiles::Guarded(const std::function<void()>& call) {
+    const platform::StoreReadScope settingsReadOnce;
     const std::optional<CallFailure> failure = RunGuarded(call);
     lastErrorNumber_ = failure ? failure->number : 0;
     lastErrorDescription_ = failure ? failure->description : std::string();

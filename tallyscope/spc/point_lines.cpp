@@ -126,30 +126,6 @@ PointFiller FillerFor(ChartKind kind) {
 
 }  // namespace
 
-Single& LineValue(WorkingChart& c, Line line, Long graph, Long point) {
-    switch (line) {
-        case Line::kUcl:
-            return c.PointStatsUcl(graph, point);
-        case Line::kCentre:
-            return c.PointStatsCentre(graph, point);
-        case Line::kLcl:
-            break;
-    }
-    return c.PointStatsLcl(graph, point);
-}
-
-Flag& LineVisible(WorkingChart& c, Line line, Long graph, Long point) {
-    switch (line) {
-        case Line::kUcl:
-            return c.PointStatsblnUclVisible(graph, point);
-        case Line::kCentre:
-            return c.PointStatsblnCentreVisible(graph, point);
-        case Line::kLcl:
-            break;
-    }
-    return c.PointStatsblnLclVisible(graph, point);
-}
-
 Single TrendValue(const WorkingChart& c, Long e, Long point, Single v) {
     return platform::StoreSingle((Double(point) - c.hBar(e)) * c.LTGrad(e) + v);
 }

@@ -13,9 +13,31 @@ namespace tallyscope {
 enum class Line { kUcl, kCentre, kLcl };
 inline constexpr std::array<Line, 3> kAllLines{Line::kUcl, Line::kCentre, Line::kLcl};
 
-// The value and the shown flag of one line at (graph, point).
-Single& LineValue(WorkingChart& c, Line line, Long graph, Long point);
-Flag& LineVisible(WorkingChart& c, Line line, Long graph, Long point);
+// The value and the shown flag of one line at (graph, point). Inline: the
+// limit pass and the axis range call them for every line at every point.
+inline Single& LineValue(WorkingChart& c, Line line, Long graph, Long point) {
+    switch (line) {
+        case Line::kUcl:
+            return c.PointStatsUcl(graph, point);
+        case Line::kCentre:
+            return c.PointStatsCentre(graph, point);
+        case Line::kLcl:
+            break;
+    }
+    return c.PointStatsLcl(graph, point);
+}
+
+inline Flag& LineVisible(WorkingChart& c, Line line, Long graph, Long point) {
+    switch (line) {
+        case Line::kUcl:
+            return c.PointStatsblnUclVisible(graph, point);
+        case Line::kCentre:
+            return c.PointStatsblnCentreVisible(graph, point);
+        case Line::kLcl:
+            break;
+    }
+    return c.PointStatsblnLclVisible(graph, point);
+}
 
 inline void HideLine(WorkingChart& c, Line line, Long graph, Long point) {
     LineVisible(c, line, graph, point) = kFalse;

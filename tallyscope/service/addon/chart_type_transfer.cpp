@@ -6,6 +6,7 @@
 #include "tallyscope/chartdata/chart_state.h"
 #include "tallyscope/chartdata/library_messages.h"
 #include "tallyscope/chartdata/point_arrays.h"
+#include "tallyscope/service/addon/chart_members.h"
 #include "tallyscope/service/addon/chart_part_transfer.h"
 #include "tallyscope/service/addon/member_channel.h"
 #include "tallyscope/service/addon/received_counts.h"
@@ -13,14 +14,9 @@
 
 namespace tallyscope {
 
-using addon::MemberChannel;
-using addon::MemberType;
-using addon::OnMemberError;
-using addon::TransferDirection;
-using platform::Flag;
-using platform::Integer;
+// The exchange's own vocabulary (channel, member types, directions).
+using namespace addon;
 using platform::LateBoundObject;
-using platform::Single;
 
 namespace {
 
@@ -32,6 +28,13 @@ constexpr char kSubgroupTrendMessage[] =
 constexpr Long kMagenta = 0x800080;
 // Bit of the statistics display flags that shows the capability figures.
 constexpr Integer kShowCapability = 16;
+
+// The members that close the part, the same in both directions.
+constexpr FieldMember kClosingMembers[] = {
+    {"CusumTarget", MemberType::kSingle, &WorkingChart::CusumTarget},
+    {"Percent", MemberType::kInteger, &WorkingChart::Percent},
+    {"MedFlag", MemberType::kInteger, &WorkingChart::MedFlag},
+};
 
 struct CapabilityToSend {
     Integer capability = 0;
@@ -62,7 +65,7 @@ void ApplyReceivedChartType(WorkingChart& c, Integer type, Integer sampleSize, I
         pareto = 0;
         c.ParetoNumber = 0;
         c.NSam = 2;
-        c.TNVal = addon::SubgroupChartLastObservation(sampleSize, c.NSam);
+        c.TNVal = SubgroupChartLastObservation(sampleSize, c.NSam);
         c.CType = type;
         ResizePointArrays();
         ChangeNumberOfData(static_cast<Integer>(c.NSam - 1), kFalse);
@@ -101,13 +104,6 @@ void ReceiveTolerances(MemberChannel& ch, WorkingChart& c) {
     ch.MoveBoolean("blnZFactor", c.blnZFactor);
 }
 
-void MoveParetoNames(MemberChannel& ch, WorkingChart& c) {
-    for (Long k = 1; k <= c.ParetoNumber; ++k) {
-        ch.MoveElement(MemberType::kString, "ParetoNames", c.ParetoNames, k);
-        ch.MoveElement(MemberType::kString, "ParetoAbbr", c.ParetoAbbr, k);
-    }
-}
-
 }  // namespace
 
 void PutChartTypeToAddOn(LateBoundObject& objData) {
@@ -116,7 +112,7 @@ void PutChartTypeToAddOn(LateBoundObject& objData) {
     MemberChannel ch(objData, TransferDirection::kPut, OnMemberError::kRaise);
     ch.PutInteger("CType", c.CType);
     ch.PutInteger("ParetoNumber", c.ParetoNumber);
-    MoveParetoNames(ch, c);
+    MoveParetoCategoryNames(ch, c);
     ch.PutInteger("SubGroupSampeSize", SubGroupSampeSizeOfChart());
     ch.PutInteger("Capability", capability.capability);
     ch.PutValue(MemberType::kSingle, "UppTol", capability.uppTol);
@@ -126,9 +122,7 @@ void PutChartTypeToAddOn(LateBoundObject& objData) {
     ch.PutBoolean("blnTargetWithin", c.blnTargetWithin);
     ch.PutInteger("SubGpSd", c.SubGpSd);
     ch.PutInteger("SubGpLinearTrend", 0);
-    ch.PutValue(MemberType::kSingle, "CusumTarget", c.CusumTarget);
-    ch.PutInteger("Percent", c.Percent);
-    ch.PutInteger("MedFlag", c.MedFlag);
+    MoveFieldMembers(ch, c, kClosingMembers);
 }
 
 void GetChartTypeFromAddOn(LateBoundObject& objData) {
@@ -139,7 +133,7 @@ void GetChartTypeFromAddOn(LateBoundObject& objData) {
         ShowUpdateNotice(kLinearTrendMessage);
         type = chart_type::kIndividuals;
     }
-    Integer pareto = addon::CheckedParetoNumber(ch.ReceiveInteger("ParetoNumber").value());
+    Integer pareto = CheckedParetoNumber(ch.ReceiveInteger("ParetoNumber").value());
     const Integer sampleSize = ch.ReceiveInteger("SubGroupSampeSize").value();
     if (type != c.CType) ApplyReceivedChartType(c, type, sampleSize, pareto);
     if (pareto != c.ParetoNumber) {
@@ -147,14 +141,12 @@ void GetChartTypeFromAddOn(LateBoundObject& objData) {
         ResizePointArrays();
         ChangeNumberOfData(2, kFalse);
     }
-    MoveParetoNames(ch, c);
+    MoveParetoCategoryNames(ch, c);
     ReceiveTolerances(ch, c);
     ch.MoveInteger("SubGpSd", c.SubGpSd);
     if (IsTrue(ch.ReceiveBoolean("SubGpLinearTrend").value()))
         ShowUpdateNotice(kSubgroupTrendMessage);
-    ch.MoveSingle("CusumTarget", c.CusumTarget);
-    ch.MoveInteger("Percent", c.Percent);
-    ch.MoveInteger("MedFlag", c.MedFlag);
+    MoveFieldMembers(ch, c, kClosingMembers);
 }
 
 }  // namespace tallyscope

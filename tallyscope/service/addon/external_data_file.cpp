@@ -1,9 +1,9 @@
 #include "tallyscope/service/addon/external_data_file.h"
 
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
+#include "platform/paths/file_name_pattern.h"
 #include "platform/paths/relative_paths.h"
 #include "platform/runtime/text.h"
 #include "tallyscope/chartdata/chart_state.h"
@@ -14,19 +14,6 @@ namespace tallyscope {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The old directory search's "*" (any run of characters) and "?" (any one).
-bool MatchesWildcards(std::string_view name, std::string_view pattern) {
-    if (pattern.empty()) return name.empty();
-    if (pattern.front() == '*') {
-        for (std::size_t skip = 0; skip <= name.size(); ++skip) {
-            if (MatchesWildcards(name.substr(skip), pattern.substr(1))) return true;
-        }
-        return false;
-    }
-    if (name.empty() || (pattern.front() != '?' && pattern.front() != name.front())) return false;
-    return MatchesWildcards(name.substr(1), pattern.substr(1));
-}
 
 bool IsOrdinaryFile(const fs::path& path) {
     std::error_code error;
@@ -39,7 +26,7 @@ bool AnyOrdinaryFileMatches(const fs::path& folder, const std::string& pattern) 
     const fs::path searched = folder.empty() ? fs::path(".") : folder;
     for (fs::directory_iterator entry(searched, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (MatchesWildcards(entry->path().filename().string(), pattern) &&
+        if (platform::MatchesFileNamePattern(entry->path().filename().string(), pattern) &&
             IsOrdinaryFile(entry->path())) {
             return true;
         }
@@ -54,7 +41,7 @@ bool PathExists(const std::string& strPath) {
     try {
         const fs::path path = platform::ToFsPath(strPath);
         const std::string name = path.filename().string();
-        if (name.find_first_of("*?") == std::string::npos) return IsOrdinaryFile(path);
+        if (!platform::HasFileNameWildcards(name)) return IsOrdinaryFile(path);
         return AnyOrdinaryFileMatches(path.parent_path(), name);
     } catch (...) {
         // The old search reported every failure as "not found".

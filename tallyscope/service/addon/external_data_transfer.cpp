@@ -6,21 +6,62 @@
 
 #include "platform/paths/relative_paths.h"
 #include "tallyscope/chartdata/chart_state.h"
+#include "tallyscope/service/addon/chart_members.h"
 #include "tallyscope/service/addon/chart_part_transfer.h"
 #include "tallyscope/service/addon/external_data_file.h"
 #include "tallyscope/service/addon/member_channel.h"
 
 namespace tallyscope {
 
-using addon::MemberChannel;
-using addon::MemberType;
-using addon::OnMemberError;
-using addon::TransferDirection;
-using platform::Flag;
-using platform::Integer;
-using platform::LateBoundObject;
+// The exchange's own vocabulary (channel, member types, directions).
+using namespace addon;
 
 namespace {
+
+using C = WorkingChart;
+
+// Where the data is: the table (or sheet) and its index and label fields.
+constexpr FieldMember kSourceMembers[] = {
+    {"ExDataTable", MemberType::kString, &C::ExDataTable},
+    {"ExDataIndexField", MemberType::kString, &C::ExDataIndexField},
+    {"ExDataLabelField", MemberType::kString, &C::ExDataLabelField},
+};
+
+// The source fields behind each chart field, element by element.
+constexpr ElementMember kFieldListMembers[] = {
+    {"ExDataChartFields", MemberType::kString, &C::ExDataChartFields},
+    {"ExDataQuestionFields", MemberType::kString, &C::ExDataQuestionFields},
+    {"ExDataCommentsFields", MemberType::kString, &C::ExDataCommentsFields},
+    {"ExDataLogFields", MemberType::kString, &C::ExDataLogFields},
+};
+
+// How the source is read, up to its end index.
+constexpr FieldMember kReadingMembers[] = {
+    {"ExDataSymbolField", MemberType::kString, &C::ExDataSymbolField},
+    {"ExDataLastIndex", MemberType::kString, &C::ExDataLastIndex},
+    {"ExDataLastHAxLPosition", MemberType::kInteger, &C::ExDataLastHAxLPosition},
+    {"ExDataSQL", MemberType::kString, &C::ExDataSQL},
+    {"ExDataUserSQL", MemberType::kInteger, &C::ExDataUserSQL},
+    {"ExDataUpdateOnStartup", MemberType::kInteger, &C::ExDataUpdateOnStartup},
+    {"ExDataLabelFilter", MemberType::kString, &C::ExDataLabelFilter},
+    {"ExDataSortByFieldNumber", MemberType::kInteger, &C::ExDataSortByFieldNumber},
+    {"ExDataZeroIsX", MemberType::kInteger, &C::ExDataZeroIsX},
+    {"ExDataIsPercentage", MemberType::kInteger, &C::ExDataIsPercentage},
+    {"ExDataRowsAreFields", MemberType::kInteger, &C::ExDataRowsAreFields},
+    {"ExDataOtherBeforeFileName", MemberType::kString, &C::ExDataOtherBeforeFileName},
+    {"ExDataOtherAfterFileName", MemberType::kString, &C::ExDataOtherAfterFileName},
+    {"ExDataFirstRecordInSheetIsNames", MemberType::kInteger, &C::ExDataFirstRecordInSheetIsNames},
+    {"ExDataFieldNamesIndexInSheet", MemberType::kString, &C::ExDataFieldNamesIndexInSheet},
+    {"ExDataEndIndex", MemberType::kString, &C::ExDataEndIndex},
+};
+
+// An outside component that reads the source itself.
+constexpr FieldMember kAdvancedMembers[] = {
+    {"ExDataBlnUseAdvancedDLLHandling", MemberType::kBoolean, &C::ExDataBlnUseAdvancedDLLHandling},
+    {"ExDataStrCreateObjectName", MemberType::kString, &C::ExDataStrCreateObjectName},
+    {"ExDataStrAdvancedDetails1", MemberType::kString, &C::ExDataStrAdvancedDetails1},
+    {"ExDataStrAdvancedDetails2", MemberType::kString, &C::ExDataStrAdvancedDetails2},
+};
 
 // Sent as the path that reaches the file; kept relative to the chart's folder.
 void MoveDataFileName(MemberChannel& ch, WorkingChart& c) {
@@ -52,36 +93,11 @@ void MoveStartSettings(MemberChannel& ch, WorkingChart& c, Integer oldFileType) 
 void TransferSettings(MemberChannel& ch, WorkingChart& c, Integer oldFileType) {
     ch.MoveInteger("ExDataFileType", c.ExDataFileType);
     MoveDataFileName(ch, c);
-    ch.MoveString("ExDataTable", c.ExDataTable);
-    ch.MoveString("ExDataIndexField", c.ExDataIndexField);
-    ch.MoveString("ExDataLabelField", c.ExDataLabelField);
-    for (Long i = 0; i <= kLastExternalField; ++i) {
-        ch.MoveElement(MemberType::kString, "ExDataChartFields", c.ExDataChartFields, i);
-        ch.MoveElement(MemberType::kString, "ExDataQuestionFields", c.ExDataQuestionFields, i);
-        ch.MoveElement(MemberType::kString, "ExDataCommentsFields", c.ExDataCommentsFields, i);
-        ch.MoveElement(MemberType::kString, "ExDataLogFields", c.ExDataLogFields, i);
-    }
-    ch.MoveString("ExDataSymbolField", c.ExDataSymbolField);
-    ch.MoveString("ExDataLastIndex", c.ExDataLastIndex);
-    ch.MoveInteger("ExDataLastHAxLPosition", c.ExDataLastHAxLPosition);
-    ch.MoveString("ExDataSQL", c.ExDataSQL);
-    ch.MoveInteger("ExDataUserSQL", c.ExDataUserSQL);
-    ch.MoveInteger("ExDataUpdateOnStartup", c.ExDataUpdateOnStartup);
-    ch.MoveString("ExDataLabelFilter", c.ExDataLabelFilter);
-    ch.MoveInteger("ExDataSortByFieldNumber", c.ExDataSortByFieldNumber);
-    ch.MoveInteger("ExDataZeroIsX", c.ExDataZeroIsX);
-    ch.MoveInteger("ExDataIsPercentage", c.ExDataIsPercentage);
-    ch.MoveInteger("ExDataRowsAreFields", c.ExDataRowsAreFields);
-    ch.MoveString("ExDataOtherBeforeFileName", c.ExDataOtherBeforeFileName);
-    ch.MoveString("ExDataOtherAfterFileName", c.ExDataOtherAfterFileName);
-    ch.MoveInteger("ExDataFirstRecordInSheetIsNames", c.ExDataFirstRecordInSheetIsNames);
-    ch.MoveString("ExDataFieldNamesIndexInSheet", c.ExDataFieldNamesIndexInSheet);
-    ch.MoveString("ExDataEndIndex", c.ExDataEndIndex);
+    MoveFieldMembers(ch, c, kSourceMembers);
+    for (Long i = 0; i <= kLastExternalField; ++i) MoveElementMembers(ch, c, kFieldListMembers, i);
+    MoveFieldMembers(ch, c, kReadingMembers);
     MoveStartSettings(ch, c, oldFileType);
-    ch.MoveBoolean("ExDataBlnUseAdvancedDLLHandling", c.ExDataBlnUseAdvancedDLLHandling);
-    ch.MoveString("ExDataStrCreateObjectName", c.ExDataStrCreateObjectName);
-    ch.MoveString("ExDataStrAdvancedDetails1", c.ExDataStrAdvancedDetails1);
-    ch.MoveString("ExDataStrAdvancedDetails2", c.ExDataStrAdvancedDetails2);
+    MoveFieldMembers(ch, c, kAdvancedMembers);
 }
 
 // Members 32 to 34.
@@ -111,7 +127,8 @@ void SetUpdateOptions(WorkingChart& c, const UpdateOptions& o) {
 // An older component without the three newest members: an unchanged source
 // keeps the chart's options; otherwise a source with an end index is read
 // whole from its first record, one without from where it was left.
-void ReceiveUpdateOptions(LateBoundObject& objData, WorkingChart& c, Integer oldFileType) {
+void ReceiveUpdateOptions(platform::LateBoundObject& objData, WorkingChart& c,
+                          Integer oldFileType) {
     UpdateOptions received = UpdateOptionsOf(c);
     MemberChannel ch(objData, TransferDirection::kGet, OnMemberError::kRaise);
     try {
@@ -127,7 +144,7 @@ void ReceiveUpdateOptions(LateBoundObject& objData, WorkingChart& c, Integer old
 
 }  // namespace
 
-void PutExDataToAddOn(LateBoundObject& objData) {
+void PutExDataToAddOn(platform::LateBoundObject& objData) {
     WorkingChart& c = Chart();
     MemberChannel ch(objData, TransferDirection::kPut, OnMemberError::kIgnore);
     TransferSettings(ch, c, c.ExDataFileType);
@@ -135,7 +152,7 @@ void PutExDataToAddOn(LateBoundObject& objData) {
     TransferUpdateOptions(ch, options);
 }
 
-void GetExDataFromAddOn(LateBoundObject& objData) {
+void GetExDataFromAddOn(platform::LateBoundObject& objData) {
     WorkingChart& c = Chart();
     const Integer oldFileType = c.ExDataFileType;
     MemberChannel ch(objData, TransferDirection::kGet, OnMemberError::kRaise);

@@ -41,6 +41,11 @@ void MoveGraphTexts(MemberChannel& ch, WorkingChart& c);
 void MoveTolerances(MemberChannel& ch, WorkingChart& c);
 void MoveReferenceLines(MemberChannel& ch, WorkingChart& c);
 void MoveDefaultPicture(MemberChannel& ch, WorkingChart& c);
+// The wavy-limit flags that open the point statistics.
+void MoveWavyLimitFlags(MemberChannel& ch, WorkingChart& c);
+// Whether graph g's axis ends are automatic; the scale block starts each
+// graph with them.
+void MoveScaleAutoFlags(MemberChannel& ch, WorkingChart& c, Long g);
 
 // Put only.
 void PutLimits(MemberChannel& ch, WorkingChart& c, const TagList& tags);
@@ -50,7 +55,6 @@ void PutPointStats(MemberChannel& ch, WorkingChart& c, const TagList& tags, Flag
 void PutScale(MemberChannel& ch, WorkingChart& c);
 
 // Get only.
-void GetWavyLimitFlags(MemberChannel& ch, WorkingChart& c);
 void GetScaleAndRescale(MemberChannel& ch, WorkingChart& c);
 
 // A count that bounds one of the chart's tables: sent as an Integer; a

@@ -15,19 +15,13 @@ namespace tallyscope {
 
 namespace addon {
 
-void GetWavyLimitFlags(MemberChannel& ch, WorkingChart& c) {
-    ch.MoveBoolean("blnWavypuChart", c.blnWavypuChart);
-    ch.MoveBoolean("blnWavyOnlyWhenNeeded", c.blnWavyOnlyWhenNeeded);
-}
-
 // The axis ends come back as plain values and are stored as they come (the
 // graph's power of ten stays). Then the axes are refitted: with limits when
 // every split can have them (mode 2, the ends kept as plain values), else
 // fitted to the data alone (mode 1).
 void GetScaleAndRescale(MemberChannel& ch, WorkingChart& c) {
     for (Long g = 0; g <= HighestGraph(c); ++g) {
-        ch.MoveElement(MemberType::kBoolean, "blnMaxScaleValueAuto", c.blnULimAuto, g);
-        ch.MoveElement(MemberType::kBoolean, "blnMinScaleValueAuto", c.blnLLimAuto, g);
+        MoveScaleAutoFlags(ch, c, g);
         ch.MoveElement(MemberType::kSingle, "sngMaxScaleValue", c.Ulim, g);
         ch.MoveElement(MemberType::kSingle, "sngMinScaleValue", c.Llim, g);
     }
@@ -64,7 +58,7 @@ void GetInfoBlocksFromAddOn(platform::LateBoundObject& objData, const std::strin
     block(info_tag::kColoursFonts, [&] { addon::MoveColoursFonts(ch, c, quick); });
     block(info_tag::kClForced, [&] { addon::MoveClForced(ch, c); });
     block(info_tag::kScaleReversed, [&] { addon::MoveScaleReversed(ch, c); });
-    block(info_tag::kPointStats, [&] { addon::GetWavyLimitFlags(ch, c); });
+    block(info_tag::kPointStats, [&] { addon::MoveWavyLimitFlags(ch, c); });
     block(info_tag::kComments, [&] { addon::MoveComments(ch, c, quick); });
     block(info_tag::kGraphText, [&] { addon::MoveGraphTexts(ch, c); });
     block(info_tag::kNewTolerances, [&] { addon::MoveTolerances(ch, c); });

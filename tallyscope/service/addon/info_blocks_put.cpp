@@ -87,8 +87,7 @@ void PutPointStats(MemberChannel& ch, WorkingChart& c, const TagList& tags, Flag
     if (!tags.Has(info_tag::kLimitsInfo)) WarnAddOnAuthor(kLimitsInfoWarning);
     const Integer last = SetLastPlottedIndex();
     ch.PutInteger("GVMax", last);
-    ch.MoveBoolean("blnWavypuChart", c.blnWavypuChart);
-    ch.MoveBoolean("blnWavyOnlyWhenNeeded", c.blnWavyOnlyWhenNeeded);
+    MoveWavyLimitFlags(ch, c);
     const std::array<std::pair<const char*, CheckedArray<Single>*>, 3> values{
         {{"PointStatsUcl", &c.PointStatsUcl},
          {"PointStatsLcl", &c.PointStatsLcl},
@@ -129,8 +128,7 @@ void PutPointStats(MemberChannel& ch, WorkingChart& c, const TagList& tags, Flag
 
 void PutScale(MemberChannel& ch, WorkingChart& c) {
     for (Long g = 0; g <= HighestGraph(c); ++g) {
-        ch.MoveElement(MemberType::kBoolean, "blnMaxScaleValueAuto", c.blnULimAuto, g);
-        ch.MoveElement(MemberType::kBoolean, "blnMinScaleValueAuto", c.blnLLimAuto, g);
+        MoveScaleAutoFlags(ch, c, g);
         ch.Run([&] {
             ch.PutValue(MemberType::kSingle, "sngMaxScaleValue", PlainScaleEnd(c.Ulim(g), c.pt(g)),
                         {g});

@@ -1,5 +1,6 @@
 // The information blocks whose members are the same in both directions.
 #include "platform/dialogs/message_service.h"
+#include "tallyscope/chartdata/graph_text_look.h"
 #include "tallyscope/chartdata/library_messages.h"
 #include "tallyscope/service/addon/chart_members.h"
 #include "tallyscope/service/addon/chart_part_transfer.h"
@@ -8,6 +9,83 @@
 #include "tallyscope/service/addon/received_counts.h"
 
 namespace tallyscope::addon {
+
+namespace {
+
+using C = WorkingChart;
+
+// Each split's start, run count, excluded flag and point count.
+constexpr ElementMember kSplitMembers[] = {
+    {"Split", MemberType::kInteger, &C::Split},
+    {"SplitRun", MemberType::kInteger, &C::SplitRun},
+    {"SplitNone", MemberType::kInteger, &C::SplitNone},
+    {"NewXV", MemberType::kInteger, &C::NewXV},
+};
+
+// The hand-set limits of each graph.
+constexpr ElementMember kManualLimitMembers[] = {
+    {"ManualUcl", MemberType::kSingle, &C::ManualUcl},
+    {"ManualMx", MemberType::kSingle, &C::ManualMx},
+    {"ManualLcl", MemberType::kSingle, &C::ManualLcl},
+};
+
+constexpr ElementMember kClForcedMembers[] = {
+    {"blnUCLForced100", MemberType::kBoolean, &C::blnUCLForced100},
+    {"blnLCLForcedZero", MemberType::kBoolean, &C::blnLCLForcedZero},
+};
+
+// The look of the colours-and-fonts block after the reference line colours.
+constexpr FieldMember kStatsAndTextColours[] = {
+    {"StatsCol", MemberType::kLong, &C::StatsCol},
+    {"StatsUseCol", MemberType::kInteger, &C::StatsUseCol},
+    {"TitleBox", MemberType::kInteger, &C::TitleBox},
+    {"GTextCol", MemberType::kLong, &C::GTextCol},
+};
+
+// A graph text: the text, where its line points, where it stands, its graph.
+constexpr ElementMember kGraphTextMembers[] = {
+    {"GraphText", MemberType::kString, &C::GraphTextStr},
+    {"ToLineX", MemberType::kSingle, &C::ToLineX},
+    {"ToLineY", MemberType::kSingle, &C::ToLineY},
+    {"GTextX", MemberType::kSingle, &C::GTextX},
+    {"GTextY", MemberType::kSingle, &C::GTextY},
+    {"GTextGType", MemberType::kInteger, &C::GTextGType},
+};
+
+// A tolerance pair: which ends are set and their values, then (after the
+// texts the put adds) its colours and the label it holds until.
+constexpr ElementMember kToleranceValueMembers[] = {
+    {"blnUppTolSet", MemberType::kBoolean, &C::blnUppTolSet},
+    {"blnLowTolSet", MemberType::kBoolean, &C::blnLowTolSet},
+    {"sngUppTol", MemberType::kSingle, &C::sngUppTol},
+    {"sngLowTol", MemberType::kSingle, &C::sngLowTol},
+};
+constexpr ElementMember kToleranceLookMembers[] = {
+    {"lngUppTolColour", MemberType::kLong, &C::lngUppTolColour},
+    {"lngLowTolColour", MemberType::kLong, &C::lngLowTolColour},
+    {"intTolUntilHaxL", MemberType::kInteger, &C::intTolUntilHaxL},
+};
+constexpr FieldMember kCapabilityOptionMembers[] = {
+    {"UseRealSDCapab", MemberType::kBoolean, &C::UseRealSDCapab},
+    {"AutoTextDirection", MemberType::kInteger, &C::AutoTextDirection},
+    {"blnZFactor", MemberType::kBoolean, &C::blnZFactor},
+    {"blnTargetWithin", MemberType::kBoolean, &C::blnTargetWithin},
+};
+
+// A reference line's graph and text, then each of its segments (r, s).
+constexpr ElementMember kReferenceLineMembers[] = {
+    {"intRefLineGroupGType", MemberType::kInteger, &C::intRefLineGroupGType},
+    {"strRefLineText", MemberType::kString, &C::strRefLineText},
+};
+constexpr ElementMember kReferenceSegmentMembers[] = {
+    {"blnSegmentUsed", MemberType::kBoolean, &C::blnSegmentUsed},
+    {"sngRefLineValueAtStartOfSegment", MemberType::kSingle, &C::sngRefLineValueAtStartOfSegment},
+    {"sngRefLineValueAtEndOfSegment", MemberType::kSingle, &C::sngRefLineValueAtEndOfSegment},
+    {"lngRefLineColour", MemberType::kLong, &C::lngRefLineColour},
+    {"intRefLineSegmentUntilHaxL", MemberType::kInteger, &C::intRefLineSegmentUntilHaxL},
+};
+
+}  // namespace
 
 bool TagList::Has(std::string_view tag) const { return IsInfoBlockWanted(tags_, tag); }
 
@@ -34,18 +112,9 @@ void MovePuColDescriptions(MemberChannel& ch, WorkingChart& c) {
 
 bool MoveSplits(MemberChannel& ch, WorkingChart& c, const TagList& tags) {
     MoveCount(ch, "SplitP", c.SplitP, 1, kMaxSplits);
-    for (Long i = 0; i <= c.SplitP; ++i) {
-        ch.MoveElement(MemberType::kInteger, "Split", c.Split, i);
-        ch.MoveElement(MemberType::kInteger, "SplitRun", c.SplitRun, i);
-        ch.MoveElement(MemberType::kInteger, "SplitNone", c.SplitNone, i);
-        ch.MoveElement(MemberType::kInteger, "NewXV", c.NewXV, i);
-    }
+    for (Long i = 0; i <= c.SplitP; ++i) MoveElementMembers(ch, c, kSplitMembers, i);
     ch.MoveInteger("ManualLim", c.ManualLim);
-    for (Long i = 0; i <= 1; ++i) {
-        ch.MoveElement(MemberType::kSingle, "ManualUcl", c.ManualUcl, i);
-        ch.MoveElement(MemberType::kSingle, "ManualMx", c.ManualMx, i);
-        ch.MoveElement(MemberType::kSingle, "ManualLcl", c.ManualLcl, i);
-    }
+    for (Long g = 0; g <= 1; ++g) MoveElementMembers(ch, c, kManualLimitMembers, g);
     if (!tags.Has(info_tag::kNewTrendInfo)) return false;
     ch.MoveElements(MemberType::kBoolean, "blnTrend", c.blnTrend, 1, c.SplitP);
     return true;
@@ -72,10 +141,7 @@ void MoveColoursFonts(MemberChannel& ch, WorkingChart& c, Flag quick) {
     for (Long r = 1; r <= kReferenceLines; ++r) {
         ch.Run([&] { ch.MoveLong("ReferenceCol", c.lngRefLineColour(r, 1), {r}); });
     }
-    ch.MoveLong("StatsCol", c.StatsCol);
-    ch.MoveInteger("StatsUseCol", c.StatsUseCol);
-    ch.MoveInteger("TitleBox", c.TitleBox);
-    ch.MoveLong("GTextCol", c.GTextCol);
+    MoveFieldMembers(ch, c, kStatsAndTextColours);
     const Integer last = SetLastPlottedIndex();
     if (ch.Putting()) ch.PutInteger("GVMax", last);
     MoveQuickOrElements(ch, quick, MemberType::kLong, "QuickPointColour", "PointColour",
@@ -83,10 +149,7 @@ void MoveColoursFonts(MemberChannel& ch, WorkingChart& c, Flag quick) {
 }
 
 void MoveClForced(MemberChannel& ch, WorkingChart& c) {
-    for (Long k = 1; k <= c.SplitP; ++k) {
-        ch.MoveElement(MemberType::kBoolean, "blnUCLForced100", c.blnUCLForced100, k);
-        ch.MoveElement(MemberType::kBoolean, "blnLCLForcedZero", c.blnLCLForcedZero, k);
-    }
+    for (Long k = 1; k <= c.SplitP; ++k) MoveElementMembers(ch, c, kClForcedMembers, k);
 }
 
 void MoveScaleReversed(MemberChannel& ch, WorkingChart& c) {
@@ -100,58 +163,27 @@ void MoveComments(MemberChannel& ch, WorkingChart& c, Flag quick) {
     ch.MoveString("CommentsUserName", c.CommentsUserName);
 }
 
-namespace {
-
-// A graph text an add-on adds takes the chart's general graph-text font and
-// colour.
-void GiveGeneralGraphTextLook(WorkingChart& c, Long k) {
-    c.GraphTextIndividual_FName(k) = c.GTextFName;
-    c.GraphTextIndividual_FSize(k) = c.GTextFSize;
-    c.GraphTextIndividual_FBold(k) = c.GTextFBold;
-    c.GraphTextIndividual_FItalic(k) = c.GTextFItalic;
-    c.GraphTextIndividual_FUnder(k) = c.GTextFUnder;
-    c.GraphTextIndividual_FStrike(k) = c.GTextFStrike;
-    c.GraphTextIndividual_Col(k) = c.GTextCol;
-}
-
-}  // namespace
-
 void MoveGraphTexts(MemberChannel& ch, WorkingChart& c) {
     const Integer oldCount = c.NumGraphText;
     MoveCount(ch, "NumGraphText", c.NumGraphText, 0, kMaxGraphTexts);
-    for (Long k = 1; k <= c.NumGraphText; ++k) {
-        ch.MoveElement(MemberType::kString, "GraphText", c.GraphTextStr, k);
-        ch.MoveElement(MemberType::kSingle, "ToLineX", c.ToLineX, k);
-        ch.MoveElement(MemberType::kSingle, "ToLineY", c.ToLineY, k);
-        ch.MoveElement(MemberType::kSingle, "GTextX", c.GTextX, k);
-        ch.MoveElement(MemberType::kSingle, "GTextY", c.GTextY, k);
-        ch.MoveElement(MemberType::kInteger, "GTextGType", c.GTextGType, k);
-    }
-    if (ch.Putting()) return;
-    for (Long k = oldCount + 1; k <= c.NumGraphText; ++k) GiveGeneralGraphTextLook(c, k);
+    for (Long k = 1; k <= c.NumGraphText; ++k) MoveElementMembers(ch, c, kGraphTextMembers, k);
+    // A graph text an add-on adds takes the chart's general look.
+    if (ch.Getting()) GiveGraphTextsTheGeneralLook(c, oldCount + 1, c.NumGraphText);
 }
 
 void MoveTolerances(MemberChannel& ch, WorkingChart& c) {
     MoveCount(ch, "intNumberTolerancePairs1Based", c.intNumberTolerancePairs1Based, 0,
               kMaxTolerancePairs);
     for (Long n = 1; n <= c.intNumberTolerancePairs1Based; ++n) {
-        ch.MoveElement(MemberType::kBoolean, "blnUppTolSet", c.blnUppTolSet, n);
-        ch.MoveElement(MemberType::kBoolean, "blnLowTolSet", c.blnLowTolSet, n);
-        ch.MoveElement(MemberType::kSingle, "sngUppTol", c.sngUppTol, n);
-        ch.MoveElement(MemberType::kSingle, "sngLowTol", c.sngLowTol, n);
+        MoveElementMembers(ch, c, kToleranceValueMembers, n);
         if (ch.Putting()) {
             const auto pair = static_cast<Integer>(n);
             ch.Run([&] { ch.PutString("strUppTolText", MakeUppTolText(pair), {n}); });
             ch.Run([&] { ch.PutString("strLowTolText", MakeLowTolText(pair), {n}); });
         }
-        ch.MoveElement(MemberType::kLong, "lngUppTolColour", c.lngUppTolColour, n);
-        ch.MoveElement(MemberType::kLong, "lngLowTolColour", c.lngLowTolColour, n);
-        ch.MoveElement(MemberType::kInteger, "intTolUntilHaxL", c.intTolUntilHaxL, n);
+        MoveElementMembers(ch, c, kToleranceLookMembers, n);
     }
-    ch.MoveBoolean("UseRealSDCapab", c.UseRealSDCapab);
-    ch.MoveInteger("AutoTextDirection", c.AutoTextDirection);
-    ch.MoveBoolean("blnZFactor", c.blnZFactor);
-    ch.MoveBoolean("blnTargetWithin", c.blnTargetWithin);
+    MoveFieldMembers(ch, c, kCapabilityOptionMembers);
 }
 
 void MoveReferenceLines(MemberChannel& ch, WorkingChart& c) {
@@ -160,23 +192,25 @@ void MoveReferenceLines(MemberChannel& ch, WorkingChart& c) {
             MoveCount(ch, "intNumberSegments1Based", c.intNumberSegments1Based(r), 0,
                       kSegmentsPerLine, {r});
         });
-        ch.MoveElement(MemberType::kInteger, "intRefLineGroupGType", c.intRefLineGroupGType, r);
-        ch.MoveElement(MemberType::kString, "strRefLineText", c.strRefLineText, r);
+        MoveElementMembers(ch, c, kReferenceLineMembers, r);
         for (Long s = 1; s <= c.intNumberSegments1Based(r); ++s) {
-            ch.MoveElement(MemberType::kBoolean, "blnSegmentUsed", c.blnSegmentUsed, r, s);
-            ch.MoveElement(MemberType::kSingle, "sngRefLineValueAtStartOfSegment",
-                           c.sngRefLineValueAtStartOfSegment, r, s);
-            ch.MoveElement(MemberType::kSingle, "sngRefLineValueAtEndOfSegment",
-                           c.sngRefLineValueAtEndOfSegment, r, s);
-            ch.MoveElement(MemberType::kLong, "lngRefLineColour", c.lngRefLineColour, r, s);
-            ch.MoveElement(MemberType::kInteger, "intRefLineSegmentUntilHaxL",
-                           c.intRefLineSegmentUntilHaxL, r, s);
+            MoveElementMembers(ch, c, kReferenceSegmentMembers, r, s);
         }
     }
 }
 
 void MoveDefaultPicture(MemberChannel& ch, WorkingChart& c) {
     ch.MoveString("strDefaultPictureFromAddOn", c.strDefaultPictureFromAddOn);
+}
+
+void MoveWavyLimitFlags(MemberChannel& ch, WorkingChart& c) {
+    ch.MoveBoolean("blnWavypuChart", c.blnWavypuChart);
+    ch.MoveBoolean("blnWavyOnlyWhenNeeded", c.blnWavyOnlyWhenNeeded);
+}
+
+void MoveScaleAutoFlags(MemberChannel& ch, WorkingChart& c, Long g) {
+    ch.MoveElement(MemberType::kBoolean, "blnMaxScaleValueAuto", c.blnULimAuto, g);
+    ch.MoveElement(MemberType::kBoolean, "blnMinScaleValueAuto", c.blnLLimAuto, g);
 }
 
 }  // namespace tallyscope::addon

@@ -12,21 +12,30 @@
 #include "tallyscope/chartdata/plotted_values.h"
 #include "tallyscope/chartdata/point_arrays.h"
 #include "tallyscope/chartdata/symbols.h"
+#include "tallyscope/service/addon/chart_members.h"
 #include "tallyscope/service/addon/chart_part_transfer.h"
 #include "tallyscope/service/addon/member_channel.h"
 #include "tallyscope/service/addon/received_counts.h"
 
 namespace tallyscope {
 
-using addon::MemberChannel;
-using addon::MemberType;
-using addon::OnMemberError;
-using addon::TransferDirection;
-using platform::Flag;
-using platform::Integer;
+// The exchange's own vocabulary (channel, member types, directions).
+using namespace addon;
 using platform::LateBoundObject;
 
 namespace {
+
+// A point's value and its data-in flag.
+constexpr ElementMember kObservationMembers[] = {
+    {"XData", MemberType::kSingle, &WorkingChart::XData},
+    {"XDataI", MemberType::kInteger, &WorkingChart::XDataI},
+};
+
+// The plotted value and its flag of a chart that plots a ratio or a sum.
+constexpr ElementMember kPlottedMembers[] = {
+    {"GV", MemberType::kSingle, &WorkingChart::GV},
+    {"PGVI", MemberType::kInteger, &WorkingChart::PGVI},
+};
 
 bool HasPlottedValues(const WorkingChart& c) {
     return c.CType == chart_type::kProportion || c.CType == chart_type::kRate ||
@@ -45,37 +54,26 @@ void TransferDataArrays(MemberChannel& ch, WorkingChart& c, Flag quick, Flag rec
         ch.Run([&] { CalculatePlottedValues(static_cast<Integer>(i)); });
     };
     if (IsTrue(quick)) {
-        addon::MoveQuickOrElements(ch, quick, MemberType::kSingle, "QuickXdata", "", c.XData, 0,
-                                   c.TNVal);
-        addon::MoveQuickOrElements(ch, quick, MemberType::kInteger, "QuickXdataI", "", c.XDataI, 0,
-                                   c.TNVal);
-        addon::MoveQuickOrElements(ch, quick, MemberType::kSingle, "QuickRdata", "", c.RData, 0,
-                                   lastSecondValue);
-        addon::MoveQuickOrElements(ch, quick, MemberType::kInteger, "QuickRdataI", "", c.RDataI, 0,
-                                   last);
+        MoveQuickOrElements(ch, quick, MemberType::kSingle, "QuickXdata", "", c.XData, 0, c.TNVal);
+        MoveQuickOrElements(ch, quick, MemberType::kInteger, "QuickXdataI", "", c.XDataI, 0,
+                            c.TNVal);
+        MoveQuickOrElements(ch, quick, MemberType::kSingle, "QuickRdata", "", c.RData, 0,
+                            lastSecondValue);
+        MoveQuickOrElements(ch, quick, MemberType::kInteger, "QuickRdataI", "", c.RDataI, 0, last);
         if (plotted) {
-            addon::MoveQuickOrElements(ch, quick, MemberType::kSingle, "QuickGV", "", c.GV, 0,
-                                       last);
-            addon::MoveQuickOrElements(ch, quick, MemberType::kInteger, "QuickPGVI", "", c.PGVI, 0,
-                                       last);
+            MoveQuickOrElements(ch, quick, MemberType::kSingle, "QuickGV", "", c.GV, 0, last);
+            MoveQuickOrElements(ch, quick, MemberType::kInteger, "QuickPGVI", "", c.PGVI, 0, last);
         }
         if (subgroups)
-            addon::MoveQuickOrElements(ch, quick, MemberType::kSingle, "QuickGR", "", c.GR, 0,
-                                       last);
+            MoveQuickOrElements(ch, quick, MemberType::kSingle, "QuickGR", "", c.GR, 0, last);
         for (Long i = 0; i <= last; ++i) recalculatePoint(i);
         return;
     }
-    for (Long i = 0; i <= c.TNVal; ++i) {
-        ch.MoveElement(MemberType::kSingle, "XData", c.XData, i);
-        ch.MoveElement(MemberType::kInteger, "XDataI", c.XDataI, i);
-    }
+    for (Long i = 0; i <= c.TNVal; ++i) MoveElementMembers(ch, c, kObservationMembers, i);
     ch.MoveElements(MemberType::kSingle, "RData", c.RData, 0, lastSecondValue);
     for (Long i = 0; i <= last; ++i) {
         ch.MoveElement(MemberType::kInteger, "RDataI", c.RDataI, i);
-        if (plotted) {
-            ch.MoveElement(MemberType::kSingle, "GV", c.GV, i);
-            ch.MoveElement(MemberType::kInteger, "PGVI", c.PGVI, i);
-        }
+        if (plotted) MoveElementMembers(ch, c, kPlottedMembers, i);
         if (subgroups) ch.MoveElement(MemberType::kSingle, "GR", c.GR, i);
         recalculatePoint(i);
     }
@@ -120,10 +118,7 @@ std::vector<Long> ParetoBlockIndices(const WorkingChart& c) {
 }
 
 void TransferParetoBlock(MemberChannel& ch, WorkingChart& c, Flag quick) {
-    for (Long k = 1; k <= c.ParetoNumber; ++k) {
-        ch.MoveElement(MemberType::kString, "ParetoNames", c.ParetoNames, k);
-        ch.MoveElement(MemberType::kString, "ParetoAbbr", c.ParetoAbbr, k);
-    }
+    MoveParetoCategoryNames(ch, c);
     ch.MoveInteger("HideX", c.HideX);
     const std::vector<Long> block = ParetoBlockIndices(c);
     if (!IsTrue(quick)) {
@@ -210,7 +205,7 @@ void GetParetoDataFromAddOn(LateBoundObject& objData) {
     const std::optional<Integer> received = ch.ReceiveInteger("ParetoNumber");
     if (!received) return;
     ch.Run([&] {
-        const Integer pareto = addon::CheckedParetoNumber(*received);
+        const Integer pareto = CheckedParetoNumber(*received);
         if (pareto == c.ParetoNumber) return;
         c.ParetoNumber = pareto;
         ResizePointArrays();
@@ -225,8 +220,7 @@ void PutLabelsToAddOn(LateBoundObject& objData) {
     WorkingChart& c = Chart();
     const Integer last = SetLastPlottedIndex();
     ch.PutInteger("GVMax", last);
-    addon::MoveQuickOrElements(ch, quick, MemberType::kString, "QuickHaxL", "HAxL", c.HAxL, 0,
-                               last);
+    MoveQuickOrElements(ch, quick, MemberType::kString, "QuickHaxL", "HAxL", c.HAxL, 0, last);
     MoveLabelSettings(ch, c);
     ch.MoveString("Omissions", c.Omissions);
     ch.PutInteger("HaxlSelectionFrom", 0);
@@ -241,8 +235,7 @@ void GetLabelsFromAddOn(LateBoundObject& objData) {
     MemberChannel ch(objData, TransferDirection::kGet, OnMemberError::kIgnore);
     WorkingChart& c = Chart();
     const Integer last = SetLastPlottedIndex();
-    addon::MoveQuickOrElements(ch, quick, MemberType::kString, "QuickHaxL", "HAxL", c.HAxL, 0,
-                               last);
+    MoveQuickOrElements(ch, quick, MemberType::kString, "QuickHaxL", "HAxL", c.HAxL, 0, last);
     MoveLabelSettings(ch, c);
     if (const std::optional<std::string> omissions = ch.ReceiveString("Omissions")) {
         c.Omissions = LeftAligned(*omissions, c.Omissions.size());

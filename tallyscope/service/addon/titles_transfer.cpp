@@ -10,11 +10,18 @@
 
 namespace tallyscope {
 
-using addon::MemberChannel;
-using addon::OnMemberError;
-using addon::TransferDirection;
+// The exchange's own vocabulary (channel, member types, directions).
+using namespace addon;
 
 namespace {
+
+// The axis title and the options that follow the titles.
+constexpr FieldMember kAxisTextMembers[] = {
+    {"HAxis", MemberType::kString, &WorkingChart::HAxis},
+    {"LogNosTitle", MemberType::kString, &WorkingChart::LogNosTitle},
+    {"NegLcl", MemberType::kInteger, &WorkingChart::NegLcl},
+    {"DPFlag", MemberType::kInteger, &WorkingChart::DPFlag},
+};
 
 // The one-value view of a reference line that this part carries: the chart
 // keeps up to ten segments per line, an add-on of this part sees one value.
@@ -61,11 +68,8 @@ void TransferTitles(MemberChannel& ch) {
         ch.MoveString("Title", c.Title(i), {i});
         ch.MoveString("VAxis", c.VAxis(i), {i});
     }
-    ch.MoveString("HAxis", c.HAxis);
-    ch.MoveString("LogNosTitle", c.LogNosTitle);
-    ch.MoveInteger("NegLcl", c.NegLcl);
-    ch.MoveInteger("DPFlag", c.DPFlag);
-    addon::MoveTitleFont(ch, c);
+    MoveFieldMembers(ch, c, kAxisTextMembers);
+    MoveTitleFont(ch, c);
     ch.MoveInteger("TitleBox", c.TitleBox);
     ReferenceLineValues lines = ch.Putting() ? LinesToSend(c) : ReferenceLineValues{};
     for (Long r = 1; r <= kReferenceLines; ++r) {

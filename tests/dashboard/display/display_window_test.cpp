@@ -10,7 +10,9 @@
 #include "gaugery/model/dashboard.h"
 #include "gaugery/model/dial.h"
 #include "gaugery/model/dials.h"
+#include "platform/components/component_factory.h"
 #include "platform/stores/settings.h"
+#include "tallyscope/service/addon/addon_call.h"
 
 namespace dashboard::display {
 namespace {
@@ -110,6 +112,135 @@ TEST_F(DisplayWindowTest, CloseDuringAnUpdateOnlyCancels) {
     display.UpdateDialsFromKelvaneFiles(true, true);
     EXPECT_FALSE(closedWhileUpdating);
     EXPECT_TRUE(display.DialsNotAllUpdated());
+}
+
+TEST_F(DisplayWindowTest, MinimisingPutsTheToolBoxAwayAndKeepsThePlace) {
+    OpenExampleCopy();
+    frmDisplay display(Doc());
+    display.resize(800, 600);
+    display.show();
+    QApplication::processEvents();
+    const std::string stateBefore = platform::GetSetting("Vedivurev", "frmDisplayWindow",
+                                                         "WindowState", "none");
+    display.blnToolBoxCurrentlyVisible = true;
+    display.showMinimized();
+    QApplication::processEvents();
+    EXPECT_FALSE(display.blnToolBoxCurrentlyVisible);
+    EXPECT_EQ(platform::GetSetting("Vedivurev", "frmDisplayWindow", "WindowState", "none"),
+              stateBefore);
+    display.Unload();
+}
+
+// --- An add-on's own event-loop turns during a chart read -----------------------
+
+// A chart reader whose every read runs as a run-rule add-on call that gives
+// the event loop a turn, after `duringCall` has poked the window. Every reader
+// made is kept, so that one replaced during its own read is not destroyed
+// under it.
+class AddOnTurnReader final : public platform::ComponentObject, public ChartFileInspector {
+  public:
+    std::function<void(int read)> duringCall;
+    int reads = 0;
+
+    std::string GetKelvanePathAndFileNameForOpenCommand() override { return {}; }
+    bool IsKVFileSetToUpdateOnOpen(const std::string&) override { return false; }
+    void GetDialInfoForKVFile(const tallyscope::DialInfoRequest&,
+                              tallyscope::DialInfo& info) override {
+        tallyscope::SetAddOnCallMode();
+        if (duringCall) duringCall(++reads);
+        QApplication::processEvents();
+        tallyscope::ClearAddOnCallMode();
+        info.sngUCL = 10;
+        info.strUCLText = "10";
+        info.blnUCLToBeChecked = platform::kTrue;
+        info.blnLCLToBeChecked = platform::kTrue;
+        info.sngValueIndicator = 5;
+        info.strVText = "5";
+        info.blnChartValuesSet = platform::kTrue;
+    }
+};
+
+constexpr Long kMarker = 0xFF00FF;
+
+class AddOnTurnTest : public DisplayWindowTest {
+  protected:
+    void SetUp() override {
+        DisplayWindowTest::SetUp();
+        platform::RegisterClass(tallyscope::kReaderClassId, [this] {
+            readers.push_back(std::make_shared<AddOnTurnReader>());
+            readers.back()->duringCall = duringCall;
+            return readers.back();
+        });
+    }
+    void TearDown() override {
+        tallyscope::RegisterTallyscopeClasses();
+        DisplayWindowTest::TearDown();
+    }
+    // What the window's handlers get in a turn: a resize (which sizes the
+    // picture afresh, so the marker is set after it) and F5. True when the
+    // marker survived them and the turn's other events.
+    static bool PokeTheWindow(frmDisplay& display) {
+        display.resize(display.width() - 10, display.height() - 10);
+        platform::ImageSurface& surface = display.PictureSurface();
+        surface.SetPixel(1, 1, kMarker);
+        QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QApplication::sendEvent(&display, &f5);
+        QApplication::processEvents();
+        return surface.GetPixel(1, 1) == kMarker;
+    }
+
+    std::function<void(int read)> duringCall;
+    std::vector<std::shared_ptr<AddOnTurnReader>> readers;
+};
+
+TEST_F(AddOnTurnTest, TheWindowsOwnUpdateIsNeitherReenteredNorDrawnOverDuringTheCall) {
+    OpenExampleCopy();
+    frmDisplay display(Doc());
+    display.resize(900, 650);
+    int markedReads = 0;
+    duringCall = [&](int read) {
+        // The drawing held back during the previous read was made after it.
+        if (read > 1) {
+            EXPECT_NE(display.PictureSurface().GetPixel(1, 1), kMarker) << read;
+        }
+        EXPECT_TRUE(PokeTheWindow(display)) << "read " << read;
+        EXPECT_FALSE(display.ShowAndRefreshDashboard(false, true, 1));
+        display.UpdateDialsFromKelvaneFiles(true, false);
+        ++markedReads;
+    };
+    display.show();
+    QApplication::processEvents();  // the first activation: update, then drawing
+    EXPECT_GE(markedReads, 2);
+    EXPECT_EQ(readers.size(), 1u);
+    EXPECT_EQ(Doc().chartReader.get(), readers.front().get());
+    EXPECT_TRUE(platform::IsTrue(Doc().Dial(0).blnChartValuesSet));
+    EXPECT_NE(display.PictureSurface().GetPixel(1, 1), kMarker);
+    display.Unload();
+}
+
+TEST_F(AddOnTurnTest, AnotherReadsAddOnCallStartsNoUpdateOrDrawingInTheWindow) {
+    OpenExampleCopy();
+    frmDisplay display(Doc());
+    display.resize(900, 650);
+    display.show();
+    QApplication::processEvents();  // activated and drawn
+    const std::size_t readersBefore = readers.size();
+    duringCall = [&](int) {
+        EXPECT_TRUE(PokeTheWindow(display));
+        display.UpdateDialsFromKelvaneFiles(true, false);
+        EXPECT_FALSE(display.IsUpdatingDials());
+        EXPECT_EQ(display.PictureSurface().GetPixel(1, 1), kMarker);
+    };
+    // A read of its own, as another window's update would make it.
+    auto reader = std::make_shared<AddOnTurnReader>();
+    reader->duringCall = duringCall;
+    tallyscope::DialInfo info;
+    reader->GetDialInfoForKVFile({}, info);
+    EXPECT_EQ(readers.size(), readersBefore);
+    // Once the call is over the window draws again.
+    EXPECT_TRUE(display.ShowAndRefreshDashboard(false, true, 1));
+    EXPECT_NE(display.PictureSurface().GetPixel(1, 1), kMarker);
+    display.Unload();
 }
 
 }  // namespace

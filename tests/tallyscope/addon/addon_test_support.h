@@ -17,11 +17,11 @@
 #include "platform/components/component_factory.h"
 #include "platform/components/late_bound.h"
 #include "platform/dialogs/message_service.h"
-#include "support/isolated_environment.h"
 #include "tallyscope/chartdata/chart_reset.h"
 #include "tallyscope/chartdata/chart_state.h"
 #include "tallyscope/chartdata/point_arrays.h"
 #include "tallyscope/chartdata/undo_redo.h"
+#include "tallyscope/chartdata/chart_test_fixture.h"
 #include "tests/fakes/recording_addon.h"
 
 namespace tallyscope::addon_tests {
@@ -93,24 +93,13 @@ inline std::string AddOnScript(const std::string& version, const std::string& mo
 
 inline constexpr char kAddOnName[] = "VeruDIVA";
 
-class AddOnTest : public test_support::IsolatedTest {
+class AddOnTest : public chart_tests::ChartTest {
   protected:
     void SetUp() override {
-        IsolatedTest::SetUp();
+        ChartTest::SetUp();
         ASSERT_TRUE(addOn_.Loaded()) << RecordingAddOnPath();
-        ChartData() = ChartDataState{};
-        UndoRedo() = UndoRedoState{};
-        StartChartRecords();
         ResetWorkingChart();
-        platform::InstallMessageService(messages_);
         RegisterAddOn(kAddOnName);
-    }
-    void TearDown() override {
-        platform::InstallMessageService(nullptr);
-        CloseUndoRedoFiles();
-        UndoRedo() = UndoRedoState{};
-        ChartData() = ChartDataState{};
-        IsolatedTest::TearDown();
     }
 
     static void RegisterAddOn(const std::string& name) {
@@ -127,17 +116,14 @@ class AddOnTest : public test_support::IsolatedTest {
     }
 
     RecordingAddOn& AddOn() { return addOn_; }
-    platform::RecordingMessageService& Messages() { return *messages_; }
-    std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> MessageTexts() {
         std::vector<std::string> texts;
-        for (const auto& m : messages_->Messages()) texts.push_back(m.prompt);
+        for (const auto& m : Messages().Messages()) texts.push_back(m.prompt);
         return texts;
     }
 
   private:
     RecordingAddOn addOn_;
-    std::shared_ptr<platform::RecordingMessageService> messages_ =
-        std::make_shared<platform::RecordingMessageService>();
 };
 
 }  // namespace tallyscope::addon_tests

@@ -260,14 +260,14 @@ TEST_F(ChartResetTest, ABigChartShrinksToTwentyFivePointsButKeepsItsLimits) {
     EXPECT_EQ(c.mx(1), 10);
 }
 
-TEST_F(ChartResetTest, TwoResetsDifferOnlyInCreationTimeAndUndoFiles) {
+TEST_F(ChartResetTest, TwoResetsDifferOnlyInCreationTime) {
     ResetWorkingChart();
     WorkingChart first = Chart();
     const std::string firstUndo = UndoRedo().UndoFileName;
     ResetWorkingChart();
     first.dteCreated = Chart().dteCreated;
     EXPECT_TRUE(first == Chart());
-    EXPECT_NE(UndoRedo().UndoFileName, firstUndo);
+    EXPECT_EQ(UndoRedo().UndoFileName, firstUndo);  // the pair holding only its header is kept
 }
 
 TEST_F(ChartResetTest, DefaultColoursAndFontsTouchNothingElse) {

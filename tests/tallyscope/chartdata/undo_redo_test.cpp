@@ -51,22 +51,48 @@ TEST_F(UndoRedoTest, AResetMakesAPairOfFilesHoldingTheHeader) {
     EXPECT_EQ(Bytes(state.RedoFileName), kHeader);
 }
 
-TEST_F(UndoRedoTest, EachResetReplacesThePair) {
+TEST_F(UndoRedoTest, ThePairIsMadeOnceAndKeptWhileItHoldsOnlyTheHeader) {
     ResetWorkingChart();
     const std::string firstUndo = UndoRedo().UndoFileName;
     const std::string firstRedo = UndoRedo().RedoFileName;
     ResetWorkingChart();
     ResetWorkingChart();
     EXPECT_EQ(TemporaryFiles().size(), 2u);
+    EXPECT_EQ(UndoRedo().UndoFileName, firstUndo);
+    EXPECT_EQ(UndoRedo().RedoFileName, firstRedo);
+    EXPECT_EQ(Bytes(firstUndo), kHeader);
+    EXPECT_EQ(Bytes(firstRedo), kHeader);
+}
+
+TEST_F(UndoRedoTest, APairNotHoldingTheHeaderIsReplacedAtTheNextReset) {
+    ResetWorkingChart();
+    const std::string firstUndo = UndoRedo().UndoFileName;
+    UndoRedo().holdOnlyHeader = false;  // as after a step were recorded
+    ResetWorkingChart();
+    EXPECT_EQ(TemporaryFiles().size(), 2u);
     EXPECT_FALSE(platform::FileExists(firstUndo));
-    EXPECT_FALSE(platform::FileExists(firstRedo));
     EXPECT_TRUE(platform::FileExists(UndoRedo().UndoFileName));
+    EXPECT_EQ(Bytes(UndoRedo().UndoFileName), kHeader);
+}
+
+TEST_F(UndoRedoTest, AResetAfterAFailedPairTriesAgain) {
+    const fs::path usable = TemporaryFolderPath();
+    platform::SetTemporaryFolder(usable / "missing");
+    ResetWorkingChart();
+    ASSERT_EQ(UndoRedo().UndoFileName, "");
+    platform::SetTemporaryFolder(usable);
+    ResetWorkingChart();
+    EXPECT_EQ(TemporaryFiles().size(), 2u);
+    EXPECT_EQ(Bytes(UndoRedo().UndoFileName), kHeader);
+    EXPECT_EQ(Bytes(UndoRedo().RedoFileName), kHeader);
 }
 
 TEST_F(UndoRedoTest, TheEndOfTheReaderRemovesBothFiles) {
     ResetWorkingChart();
+    ResetWorkingChart();
     CloseUndoRedoFiles();
     EXPECT_TRUE(TemporaryFiles().empty());
+    EXPECT_FALSE(UndoRedo().holdOnlyHeader);
     CloseUndoRedoFiles();  // nothing left to remove: no failure
     EXPECT_TRUE(TemporaryFiles().empty());
 }

@@ -1,0 +1,373 @@
+// The main program's "/jpeg " run as a scheduler starts it: the real program
+// as a process of its own, on a copy of the example dashboards, with its own
+// settings, home and temporary folders, under the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/services/headless.h"
+#include "platform/stores/settings.h"
+#include "support/fake_programs.h"
+#include "support/isolated_environment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::FakeProgramLog;
+using test_support::FakeRun;
+using test_support::ScopedEnvironmentVariable;
+
+// A run never waits for a person, so this only guards against a hung program.
+constexpr int kRunLimitMilliseconds = 300000;
+
+// The picture margins the web settings leave beside a screen-sized picture
+// when nothing is stored.
+constexpr int kDefaultMarginWidth = 45;
+constexpr int kDefaultMarginHeight = 187;
+
+// The chart files the example dashboard shows, in its order (its nested
+// dashboard is not a chart file).
+const std::vector<std::string> kExampleCharts = {"Defects.kvf", "Scrap.kvf",    "Returns.kvf",
+                                                 "OnTime.kvf",  "LeadTime.kvf", "Training.kvf",
+                                                 "Absence.kvf", "Safety.kvf"};
+
+struct ProgramRun {
+    bool finished = false;
+    int exitCode = -1;
+    std::string standardError;
+};
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Replaces the one `from` in `text`; false when it is not there exactly once.
+bool ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos || text.find(from, at + 1) != std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    return true;
+}
+
+// What a run left in the temporary folder, beside the offscreen platform's
+// screen file that runs of one screen size share on purpose.
+std::vector<std::string> TemporaryFilesLeft(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("spc-offscreen-", 0) != 0) names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<fs::path> PicturesBelow(const fs::path& folder) {
+    std::vector<fs::path> pictures;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == ".jpg") pictures.push_back(entry.path());
+    }
+    return pictures;
+}
+
+class WebPageRunTest : public test_support::IsolatedTest {
+  protected:
+    void SetUp() override {
+        IsolatedTest::SetUp();
+        const fs::path examples =
+            fs::path(__FILE__).lexically_normal().parent_path().parent_path().parent_path() /
+            "examples";
+        fs::copy(examples, ExampleFolder(), fs::copy_options::recursive);
+        fs::create_directories(HomeFolder());
+        fs::create_directories(RuntimeFolder());
+        fs::permissions(RuntimeFolder(), fs::perms::owner_all, fs::perm_options::replace);
+    }
+
+    fs::path ExampleFolder() const { return RootFolder() / "example"; }
+    fs::path HomeFolder() const { return RootFolder() / "home"; }
+    fs::path RuntimeFolder() const { return RootFolder() / "runtime"; }
+    fs::path Example() const { return ExampleFolder() / "Example.dsh"; }
+
+    // Runs the program with `arguments` in `workingFolder` and waits for its end.
+    ProgramRun Run(const QStringList& arguments, const fs::path& workingFolder) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", QString::fromStdString(HomeFolder().string()));
+        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(RuntimeFolder().string()));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(QString::fromStdString(workingFolder.string()));
+        program.start(QString::fromStdString(test_support::FakeProgramPath("vedivurev").string()),
+                      arguments);
+        ProgramRun run;
+        run.finished = program.waitForFinished(kRunLimitMilliseconds);
+        if (run.finished && program.exitStatus() == QProcess::NormalExit) {
+            run.exitCode = program.exitCode();
+        }
+        run.standardError = program.readAllStandardError().toStdString();
+        return run;
+    }
+
+    // The one-argument form a scheduler writes: /jpeg "<dashboard>".
+    ProgramRun RunJpeg(const fs::path& dashboard) const {
+        return Run({QString::fromStdString("/jpeg \"" + dashboard.string() + "\"")},
+                   dashboard.parent_path());
+    }
+
+    static std::string Handshake(const char* key) {
+        return platform::GetSetting("Batchweave", "Completed", key, "never written");
+    }
+};
+
+TEST_F(WebPageRunTest, TheExampleRunMakesItsPageSet) {
+    const ProgramRun run = RunJpeg(Example());
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+
+    // No web folder set: the pages lie beside the dashboard, one page sized
+    // from the screen, named after the dashboard with "_dsh".
+    const fs::path page = ExampleFolder() / "Example_dsh.htm";
+    const fs::path picture = ExampleFolder() / "Example_dsh.jpg";
+    ASSERT_TRUE(fs::exists(page));
+    const QImage image(QString::fromStdString(picture.string()), "JPEG");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), platform::kDefaultHeadlessScreenWidth - kDefaultMarginWidth);
+    EXPECT_EQ(image.height(), platform::kDefaultHeadlessScreenHeight - kDefaultMarginHeight);
+
+    const std::string html = ReadBytes(page);
+    EXPECT_NE(html.find("src=\"Example_dsh.jpg\"  usemap ='#imagemap' >"), std::string::npos);
+    EXPECT_NE(html.find("<map id ='imagemap' name='imagemap'>"), std::string::npos);
+    EXPECT_NE(html.find(" href =\"Sites_dsh.htm\" target ='_self'"), std::string::npos) << html;
+
+    // The chart reader's working files end with the run.
+    EXPECT_EQ(TemporaryFilesLeft(TemporaryFolderPath()), std::vector<std::string>{});
+
+    // Written for the batch program while the run lasted, empty afterwards.
+    EXPECT_EQ(Handshake("From"), "");
+    EXPECT_EQ(Handshake("To"), "");
+}
+
+TEST_F(WebPageRunTest, TheNestedDashboardsPageIsMadeByItsOwnRun) {
+    ASSERT_EQ(RunJpeg(ExampleFolder() / "Sites.dsh").exitCode, 0);
+    ASSERT_EQ(RunJpeg(Example()).exitCode, 0);
+    EXPECT_TRUE(fs::exists(ExampleFolder() / "Sites_dsh.htm"));
+    EXPECT_TRUE(fs::exists(ExampleFolder() / "Sites_dsh.jpg"));
+}
+
+TEST_F(WebPageRunTest, AWebFolderHoldsThePagesAndIsCreated) {
+    const fs::path web = RootFolder() / "site" / "dashboards";
+    platform::SaveSetting("Kelvane", "Jpeg", "Folder", web.string());
+    const ProgramRun run = RunJpeg(Example());
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_TRUE(fs::exists(web / "Example_dsh.htm"));
+    EXPECT_TRUE(fs::exists(web / "Example_dsh.jpg"));
+    EXPECT_FALSE(fs::exists(ExampleFolder() / "Example_dsh.htm"));
+}
+
+class ChartingProgramRunTest : public WebPageRunTest {
+  protected:
+    void SetUp() override {
+        WebPageRunTest::SetUp();
+        log.emplace(RootFolder());
+        test_support::RegisterFakeChartingProgram();
+        // A version that takes all chart files in one call through a list file.
+        platform::SaveSetting("Kelvane", "Installations", "AppExeName0004.0000.0000", "installed");
+    }
+    void TearDown() override {
+        log.reset();
+        WebPageRunTest::TearDown();
+    }
+
+    std::optional<FakeProgramLog> log;
+};
+
+TEST_F(ChartingProgramRunTest, ChartPagesAreRequestedInOneCallThroughAListFile) {
+    const ScopedEnvironmentVariable writePages("SPC_FAKE_WRITE_PAGES", "1");
+    const ProgramRun run = RunJpeg(Example());
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+
+    const auto runs = log->Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    const FakeRun& call = runs[0];
+    ASSERT_EQ(call.arguments.size(), 4u);  // the switches, then the list file
+    EXPECT_EQ(std::vector<std::string>(call.arguments.begin(), call.arguments.end() - 1),
+              (std::vector<std::string>{"/htm", "/save", "/multiopen"}));
+    ASSERT_TRUE(call.listFile);
+    const std::string& list = *call.listFile;
+    const std::size_t callIdEnd = list.find("\r\n");
+    ASSERT_NE(callIdEnd, std::string::npos);
+    std::string charts;
+    for (const std::string& chart : kExampleCharts) {
+        charts += (ExampleFolder() / chart).string() + "\r\n";
+    }
+    EXPECT_EQ(list.substr(callIdEnd + 2), charts);
+
+    // The list file and the answer are gone once the program has answered.
+    EXPECT_FALSE(fs::exists(call.arguments.back()));
+    EXPECT_EQ(TemporaryFilesLeft(TemporaryFolderPath()), std::vector<std::string>{});
+    const std::string callId = list.substr(0, callIdEnd);
+    EXPECT_EQ(platform::GetSetting("Kelvane", "Jpeg", callId + "MultiJpegCancelOrError", "none"),
+              "none");
+
+    // The charting program's pages lie beside its files, and the dials link to them.
+    EXPECT_TRUE(fs::exists(ExampleFolder() / "Defects.htm"));
+    const std::string html = ReadBytes(ExampleFolder() / "Example_dsh.htm");
+    EXPECT_NE(html.find(" href =\"Defects.htm\" target ='_self'"), std::string::npos);
+    EXPECT_EQ(Handshake("From"), "");
+    EXPECT_EQ(Handshake("To"), "");
+}
+
+TEST_F(ChartingProgramRunTest, AChartingProgramErrorFailsTheRun) {
+    const ScopedEnvironmentVariable answer("SPC_FAKE_ANSWER", "Disk full");
+    const ProgramRun run = RunJpeg(Example());
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.standardError.find("Kelvane experienced an error opening some files."),
+              std::string::npos)
+        << run.standardError;
+    EXPECT_EQ(log->Runs().size(), 1u);
+    EXPECT_EQ(TemporaryFilesLeft(TemporaryFolderPath()), std::vector<std::string>{});
+    EXPECT_TRUE(PicturesBelow(RootFolder()).empty());
+}
+
+// --- Failures ------------------------------------------------------------------
+
+enum class Damage {
+    kMissingFile,
+    kNotADashboard,
+    kTruncatedFile,
+    kPageNameLeavesFolder,
+    kPageNameInSubfolder,
+    kPageNameWithBackslash,
+    kWebFolderBlocked,
+};
+
+struct FailureCase {
+    const char* name;
+    Damage damage;
+    int exitCode;
+    const char* message;  // part of what the run writes to standard error
+};
+
+const FailureCase kFailures[] = {
+    {"MissingFile", Damage::kMissingFile, 2, "could not be opened"},
+    {"NotADashboard", Damage::kNotADashboard, 2, "could not be opened"},
+    {"TruncatedFile", Damage::kTruncatedFile, 2, "could not be opened"},
+    {"PageNameLeavesFolder", Damage::kPageNameLeavesFolder, 1, "must be a plain file name"},
+    {"PageNameInSubfolder", Damage::kPageNameInSubfolder, 1, "must be a plain file name"},
+    {"PageNameWithBackslash", Damage::kPageNameWithBackslash, 1, "must be a plain file name"},
+    {"WebFolderBlocked", Damage::kWebFolderBlocked, 1, "Error creating path:"},
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class WebPageRunFailureTest : public WebPageRunTest,
+                              public ::testing::WithParamInterface<FailureCase> {
+  protected:
+    // Gives the nested dashboard its own web page name, as its file keeps it.
+    void SetPageName(const std::string& name) {
+        const fs::path file = ExampleFolder() / "Sites.dsh";
+        std::string text = ReadBytes(file);
+        ASSERT_TRUE(ReplaceOnce(text, "showincentre  forcenonsigsignificance",
+                                "showincentre  webpagefilename  forcenonsigsignificance"));
+        ASSERT_TRUE(ReplaceOnce(text, " showincentre \r\n0\r\n",
+                                " showincentre \r\n0\r\n webpagefilename \r\n" + name + "\r\n"));
+        WriteBytes(file, text);
+    }
+
+    // Breaks what the run needs and returns the dashboard to run.
+    fs::path Break(Damage damage) {
+        switch (damage) {
+            case Damage::kMissingFile:
+                return ExampleFolder() / "Missing.dsh";
+            case Damage::kNotADashboard:
+                WriteBytes(ExampleFolder() / "Damaged.dsh", "\x89PNG\r\n\x1a\n not a dashboard");
+                return ExampleFolder() / "Damaged.dsh";
+            case Damage::kTruncatedFile: {
+                const std::string text = ReadBytes(Example());
+                WriteBytes(ExampleFolder() / "Damaged.dsh",
+                           text.substr(0, text.find("{ENDOFDIAL}") / 2));
+                return ExampleFolder() / "Damaged.dsh";
+            }
+            case Damage::kPageNameLeavesFolder:
+                SetPageName("../Escaped.htm");
+                return ExampleFolder() / "Sites.dsh";
+            case Damage::kPageNameInSubfolder:
+                fs::create_directories(ExampleFolder() / "pages");
+                SetPageName("pages/Escaped.htm");
+                return ExampleFolder() / "Sites.dsh";
+            case Damage::kPageNameWithBackslash:
+                SetPageName("pages\\Escaped.htm");
+                return ExampleFolder() / "Sites.dsh";
+            case Damage::kWebFolderBlocked:
+                WriteBytes(RootFolder() / "blocker",
+                           "a file where the web folder's parent should be");
+                platform::SaveSetting("Kelvane", "Jpeg", "Folder",
+                                      (RootFolder() / "blocker" / "web").string());
+                return Example();
+        }
+        return {};
+    }
+};
+
+TEST_P(WebPageRunFailureTest, EndsWithAStatusAndAMessageAndNoPicture) {
+    const FailureCase& c = GetParam();
+    const fs::path dashboard = Break(c.damage);
+    const ProgramRun run = RunJpeg(dashboard);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.standardError;
+    EXPECT_NE(run.standardError.find(c.message), std::string::npos) << run.standardError;
+    EXPECT_TRUE(PicturesBelow(RootFolder()).empty());
+    EXPECT_EQ(TemporaryFilesLeft(TemporaryFolderPath()), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(RootFolder() / "Escaped.htm"));
+    EXPECT_FALSE(fs::exists(ExampleFolder() / "pages" / "Escaped.htm"));
+    EXPECT_EQ(Handshake("To"), run.exitCode == 2 ? "never written" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WebPageRunFailureTest, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Command-line forms ------------------------------------------------------------
+
+struct FormCase {
+    const char* name;
+    QStringList arguments;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
+
+class CommandLineFormTest : public WebPageRunTest,
+                            public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(CommandLineFormTest, ARelativeNameRunFromTheDashboardsFolder) {
+    const ProgramRun run = Run(GetParam().arguments, ExampleFolder());
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_TRUE(fs::exists(ExampleFolder() / "Example_dsh.htm"));
+    EXPECT_TRUE(fs::exists(ExampleFolder() / "Example_dsh.jpg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CommandLineFormTest,
+                         ::testing::Values(FormCase{"SeparateArguments", {"/jpeg", "Example.dsh"}},
+                                           FormCase{"OneArgument", {"/jpeg Example.dsh"}},
+                                           FormCase{"OneArgumentQuoted", {"/jpeg \"Example.dsh\""}},
+                                           FormCase{"UpperCaseSwitch", {"/JPEG", "Example.dsh"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
