@@ -38,6 +38,14 @@ struct FontRecord {
     bool operator==(const FontRecord&) const = default;
 };
 
+// What the display shows, as the document and its settings keep it.
+namespace display_kind {
+inline constexpr Long kDials = 0;
+inline constexpr Long kComparator = 1;
+inline constexpr Long kPareto = 2;
+inline constexpr Long kRuvedIvevod = 3;
+}  // namespace display_kind
+
 struct ObjectiveGroupRecord {
     std::string strName;
     Long lngColour = 0;
@@ -125,7 +133,7 @@ class DashboardDocument {
 
     // --- Reset by InitVars ------------------------------------------------
     Integer intHighestDisplayType = kHighestDisplayType;
-    Long DashboardDisplay = 0;  // 0 dials, 1 Comparator, 2 Pareto, 3 RuvedIvevod
+    Long DashboardDisplay = 0;  // one of the display_kind values
     std::array<std::string, kHighestDisplayType + 1> strDisplayTypeCaptions;
     Flag blnTiledView = platform::kFalse;
     Flag blnComparatorInWeb = platform::kFalse;

@@ -26,7 +26,6 @@ namespace {
 using platform::kFalse;
 using platform::kTrue;
 
-constexpr Long kRuvedIvevodView = 3;
 constexpr Integer kOptionUpdateAndSave = 2;
 constexpr Integer kOptionMakeRuvedIvevod = 4;
 constexpr Integer kBitStatistics = 1;
@@ -112,7 +111,7 @@ class UpdateRun {
     }
 
   private:
-    bool View3() const { return doc_.DashboardDisplay == kRuvedIvevodView; }
+    bool View3() const { return doc_.DashboardDisplay == display_kind::kRuvedIvevod; }
 
     DialUpdateResult Cancelled() {
         result_.blnCancelled = true;

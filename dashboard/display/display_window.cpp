@@ -65,10 +65,6 @@ constexpr int kNoticeLeftPixels = 4;       // 60 twips
 constexpr int kInsidePictureMargin = 4;
 constexpr int kCancelBelowWaitPixels = 8;
 constexpr int kScreenRuleHeight = 700;
-constexpr Long kParetoView = 2;
-constexpr Long kComparatorView = 1;
-constexpr Long kDialsView = 0;
-constexpr Long kRuvedIvevodView = 3;
 constexpr std::string_view kNotAllUpdatedText =
     "Automatic Update was not performed: Some or all of the dials may differ from their Kelvane "
     "files";
@@ -337,7 +333,7 @@ bool frmDisplay::Form_KeyDown(int key, Qt::KeyboardModifiers shift) {
             return true;
         case Qt::Key_Backspace: {
             ParetoSettings& pareto = document_.Pareto;
-            if (document_.DashboardDisplay == kParetoView && pareto.blnBarsAreCharts != 0 &&
+            if (document_.DashboardDisplay == display_kind::kPareto && pareto.blnBarsAreCharts != 0 &&
                 pareto.intCategoryToShow > 0) {
                 pareto.blnBarsAreCharts = platform::kFalse;
                 pareto.intCategoryToShow = 0;
@@ -458,7 +454,7 @@ void frmDisplay::GetWidthAndHeightOfText(std::string_view strText, platform::Sin
 }
 
 bool frmDisplay::IsToolBoxUsedForDisplayType() const {
-    return document_.DashboardDisplay == kParetoView;
+    return document_.DashboardDisplay == display_kind::kPareto;
 }
 
 platform::ImageSurface& frmDisplay::PictureSurface() { return *picDisplay_->Surface(); }
@@ -477,7 +473,7 @@ std::shared_ptr<gaugery::clsDashboard> frmDisplay::DrawingModel() const {
 }
 
 std::shared_ptr<ParetoChartObject> frmDisplay::KeptParetoChart() const {
-    return lngKeptChartType_ == kParetoView ? objParetoDraw_ : nullptr;
+    return lngKeptChartType_ == display_kind::kPareto ? objParetoDraw_ : nullptr;
 }
 
 void frmDisplay::SetStatusBarSimpleText(const std::string& text) {
@@ -533,10 +529,10 @@ bool frmDisplay::ShowAndRefreshDashboard(bool blnCheckWithKelvaneFiles, bool bln
 
 void frmDisplay::DrawCurrentDisplayType(platform::Single factor, bool& drawn) {
     const Long view = document_.DashboardDisplay;
-    if (view < kDialsView || view > kRuvedIvevodView) return;
+    if (view < display_kind::kDials || view > display_kind::kRuvedIvevod) return;
     const auto model = DrawingModel();
     if (!model) return;
-    const bool dialTypes = view == kDialsView || view == kRuvedIvevodView;
+    const bool dialTypes = view == display_kind::kDials || view == display_kind::kRuvedIvevod;
     ModelBuildOptions options;
     options.PrintingFontShrinkSent = dialTypes ? factor : 1;
     options.now = platform::Now();
@@ -556,11 +552,11 @@ void frmDisplay::DrawCurrentDisplayType(platform::Single factor, bool& drawn) {
         surface.Cls();
         const ChartViewDrawing drawing{surface, *picTemp1_, *picTemp2_, document_, *model,
                                        DrawingInfoString(factor)};
-        if (view == kComparatorView) {
+        if (view == display_kind::kComparator) {
             drawn = DrawComparatorChart(drawing) && built;
         } else {
             objParetoDraw_ = DrawParetoChart(drawing);
-            lngKeptChartType_ = kParetoView;
+            lngKeptChartType_ = display_kind::kPareto;
             drawn = objParetoDraw_ != nullptr && built;
         }
     }

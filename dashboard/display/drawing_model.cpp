@@ -27,7 +27,6 @@ namespace {
 using platform::Double;
 
 constexpr std::string_view kPicturesTitleEnding = "$pics$";
-constexpr Integer kRuvedIvevodView = 3;
 
 // Dials of a "$pics$" dashboard whose names pick a picture and fixed limit
 // texts.
@@ -196,7 +195,7 @@ class ModelBuilder {
     void FillDial(gaugery::clsDial& dial, Integer i) {
         const DialRecord& record = doc_.Dial(i);
         const DialKind kind = DialKindOf(record.strFileName);
-        const bool hideName = kind == DialKind::kChart && doc_.DashboardDisplay == kRuvedIvevodView &&
+        const bool hideName = kind == DialKind::kChart && doc_.DashboardDisplay == display_kind::kRuvedIvevod &&
                               ReadIntegerSetting(settings::kHideNamesForRuvedIvevod) != 0;
         Step([&] { dial.SetTag(platform::CStr(static_cast<Long>(i))); });
         Step([&] {
@@ -247,7 +246,7 @@ class ModelBuilder {
         Step([&] { SetTargets(dial, record); });
         Step([&] {
             if (kind == DialKind::kNestedDashboard) dial.SetblnShowArrowInDial(false);
-            if (kind == DialKind::kChart && doc_.DashboardDisplay == kRuvedIvevodView) {
+            if (kind == DialKind::kChart && doc_.DashboardDisplay == display_kind::kRuvedIvevod) {
                 dial.blnDrawBox = false;
                 dial.blnDrawGaugeInsideBox = false;
             }

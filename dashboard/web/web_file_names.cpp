@@ -55,7 +55,7 @@ std::string DashboardFileAnswer(const DashboardDocument& document, const Names& 
     if (request.page && row < 0) row = all.plan.defaultRow;
     row = std::clamp<Integer>(row, 0, static_cast<Integer>(all.plan.rows.size()) - 1);
     const ImageRow& image = all.plan.rows[static_cast<std::size_t>(row)];
-    const bool categories = document.DashboardDisplay == 2 &&
+    const bool categories = document.DashboardDisplay == display_kind::kPareto &&
                             document.Pareto.blnBarsAreCharts == platform::kFalse &&
                             document.Pareto.intCategoryToShow == 0;
     std::string picture = PicturePath(all.names, image, categories ? "cat0" : "",
@@ -67,7 +67,7 @@ std::string DashboardFileAnswer(const DashboardDocument& document, const Names& 
 std::string DialAnswer(const DashboardDocument& document, const Names& all,
                        const NameRequest& request) {
     if (!document.IsDialInUse(request.dial)) return {};
-    if (document.DashboardDisplay == 2 && document.Pareto.blnBarsAreCharts == platform::kFalse) {
+    if (document.DashboardDisplay == display_kind::kPareto && document.Pareto.blnBarsAreCharts == platform::kFalse) {
         return {};
     }
     const Integer row = std::clamp<Integer>(

@@ -102,7 +102,7 @@ std::string IntoWebFolder(const editor::WebSettings& web, const std::string& tar
 }
 
 bool IsParetoMap(const DashboardDocument& document, const DrawnPicture& drawn) {
-    return document.DashboardDisplay == 2 && drawn.drawnAsPareto &&
+    return document.DashboardDisplay == display_kind::kPareto && drawn.drawnAsPareto &&
            document.Pareto.blnBarsAreCharts == platform::kFalse;
 }
 
@@ -293,7 +293,7 @@ PageContent PageContentFor(const DashboardDocument& document, const editor::WebS
     content.pictures = std::move(pictures);
     content.mapsText = std::move(mapsText);
     content.dashboardPath = document.strFilePath;
-    content.paretoDisplay = document.DashboardDisplay == 2;
+    content.paretoDisplay = document.DashboardDisplay == display_kind::kPareto;
     content.linkToDashboardFileText = web.LinkToDashboardFileText;
     content.showDashboardFileAbsolutePath = web.ShowDashboardFileAbsolutePath;
     content.markOfTheWeb = ReadNumberSetting(settings::kMarkOfTheWeb) != 0;

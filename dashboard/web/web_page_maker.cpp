@@ -143,7 +143,7 @@ std::string PaintResizeButtons(const Run& run, std::size_t row, platform::ImageS
 }
 
 bool IsParetoCategoryPage(const DashboardDocument& document) {
-    return document.DashboardDisplay == 2 && document.Pareto.blnBarsAreCharts == platform::kFalse &&
+    return document.DashboardDisplay == display_kind::kPareto && document.Pareto.blnBarsAreCharts == platform::kFalse &&
            document.Pareto.intCategoryToShow == 0;
 }
 

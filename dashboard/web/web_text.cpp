@@ -1,6 +1,8 @@
 #include "dashboard/web/web_text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 namespace dashboard::web {
 namespace {
@@ -17,33 +19,32 @@ void AppendPercent(std::string& out, unsigned char byte) {
     out += code;
 }
 
-}  // namespace
+struct Replacement {
+    char character;
+    std::string_view text;
+};
 
-std::string HtmlText(std::string_view text) {
+// The text with each character of the table replaced by its escape.
+std::string Escaped(std::string_view text, std::initializer_list<Replacement> table) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
+        const auto* found = std::find_if(table.begin(), table.end(),
+                                         [c](const Replacement& r) { return r.character == c; });
+        if (found != table.end()) {
+            out += found->text;
+        } else {
+            out += c;
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string HtmlText(std::string_view text) {
+    return Escaped(text, {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"},
+                          {'\'', "&#39;"}});
 }
 
 std::string LinkAddress(std::string_view link) {
@@ -64,30 +65,8 @@ std::string LinkAddress(std::string_view link) {
 }
 
 std::string ScriptString(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '"':
-                out += "\\\"";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '<':
-                out += "\\x3C";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return Escaped(text, {{'\\', "\\\\"}, {'"', "\\\""}, {'\r', "\\r"}, {'\n', "\\n"},
+                          {'<', "\\x3C"}});
 }
 
 }  // namespace dashboard::web
