@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/settings_keys.h"
@@ -33,6 +34,11 @@ constexpr double kWarnAfterSeconds = 15.0;
 constexpr std::string_view kOpeningError =
     "Kelvane experienced an error opening some files. The Vedivurev display may not function "
     "properly.";
+
+constexpr std::string_view kMultiOpenExplanation =
+    "Kelvane has been called to make all the required files. However, if there is a problem and "
+    "Kelvane has stopped responding then you can click on the cancel button to return to The "
+    "Orvane.";
 
 void Warn(std::string_view text) { ShowMsgBox(text, box::kExclamation); }
 
@@ -76,6 +82,15 @@ void ReportTimeout() {
 }
 
 }  // namespace
+
+OverButtonPlacement PlaceOverButton(platform::Single left, platform::Single top,
+                                    platform::Single width, platform::Single height) {
+    constexpr int kMargin = 3;
+    const auto pixels = [](platform::Single value) { return static_cast<int>(std::lround(value)); };
+    return {{pixels(left) - kMargin, pixels(top) - kMargin, pixels(width) + 2 * kMargin,
+             pixels(height) + 2 * kMargin},
+            {kMargin, kMargin, pixels(width), pixels(height)}};
+}
 
 Long AdjustKelvaneOptions(Long options, Long dashboardDisplay) {
     if ((options & opt::kOnlyMicroCharts) != 0 && (options & opt::kHtml) != 0) {
@@ -147,15 +162,43 @@ std::string MultiOpenListText(Long options, const std::string& info, const std::
 }
 
 void frmKelvaneMultiCaller::Show() {
-    if (Load()) Activate();
+    const std::unique_ptr<KelvaneCallerView> window = MakeKelvaneCallerWindow();
+    Show(*window);
 }
 
-void frmKelvaneMultiCaller::Cancel() { blnCancelled = true; }
+void frmKelvaneMultiCaller::Show(KelvaneCallerView& view) {
+    view_ = &view;
+    if (Load()) {
+        view.Open([this] { Cancel(); });
+        Activate();
+        view.Close();
+    }
+    view_ = &noWindow_;
+}
+
+void frmKelvaneMultiCaller::Cancel() {
+    blnCancelled = true;
+    view_->SetCancelCaption("Cancel Pressed");
+}
+
+void frmKelvaneMultiCaller::PositionIfForButton() {
+    if (!blnShowAsButtonOverAutoUpdate) return;
+    view_->ShowOverButton(PlaceOverButton(ButtonLeft, ButtonTop, ButtonWidth, ButtonHeight));
+}
 
 bool frmKelvaneMultiCaller::Load() {
     blnCancelled = false;
+    view_->SetCancelCaption("Cancel");
     multiOpen_ = editor::GetLatestKelvaneInstallationNumber() >= kMultiOpenVersion;
-    if (multiOpen_) blnShowAsButtonOverAutoUpdate = false;
+    if (multiOpen_) {
+        blnShowAsButtonOverAutoUpdate = false;
+        view_->UseMultiOpenLayout();
+        view_->SetProgressText("");
+        view_->SetCurrent(std::string(kMultiOpenExplanation));
+    }
+    PositionIfForButton();
+    view_->SetCancelColour(blnShowAsButtonOverAutoUpdate ? kCancelOverButtonColour
+                                                         : platform::system_colour::kButtonFace);
     options_ = AdjustKelvaneOptions(intKelvaneMultiCallerOptions, lngDashboardDisplay);
     intKelvaneMultiCallerOptions = options_;
     if (!multiOpen_ && PerFileInfoText(options_).empty()) {
@@ -166,11 +209,17 @@ bool frmKelvaneMultiCaller::Load() {
         blnCancelled = true;
         return false;
     }
+    view_->SetInfo(multiOpen_ ? std::string() : PerFileInfoText(options_));
     numberOfFiles_ = CountListFiles(strKelvaneFilesTABSeparated);
+    view_->SetProgressRange(0, numberOfFiles_);
+    view_->SetProgressValue(0);
+    view_->SetProgressText("");
     return true;
 }
 
 void frmKelvaneMultiCaller::Activate() {
+    // The window manager may have placed the shown window elsewhere.
+    PositionIfForButton();
     if (multiOpen_) {
         if (!CallKelvane({})) {
             Warn(kOpeningError);
@@ -180,7 +229,9 @@ void frmKelvaneMultiCaller::Activate() {
     }
     std::string list = strKelvaneFilesTABSeparated;
     for (int i = 1; i <= numberOfFiles_; ++i) {
+        ShowFileProgress(i);
         const std::string file = platform::Inp(list);
+        view_->SetCurrent(file);
         platform::DoEvents();
         if (blnCancelled) return;
         if (!CallKelvane(file)) {
@@ -189,6 +240,18 @@ void frmKelvaneMultiCaller::Activate() {
             return;
         }
     }
+}
+
+void frmKelvaneMultiCaller::ShowFileProgress(int file) {
+    const std::string number = std::to_string(file);
+    const std::string count = std::to_string(numberOfFiles_);
+    if (blnShowAsButtonOverAutoUpdate) {
+        view_->SetCancelCaption("File " + number + "/" + count);
+    } else {
+        view_->SetProgressText("File " + number + " out of " + count);
+        view_->SetProgressValue(file);
+    }
+    view_->Repaint();
 }
 
 bool frmKelvaneMultiCaller::CallKelvane(const std::string& file) {

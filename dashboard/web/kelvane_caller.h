@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dashboard/web/kelvane_caller_view.h"
 #include "platform/runtime/types.h"
 
 namespace dashboard::web {
@@ -64,18 +65,24 @@ class frmKelvaneMultiCaller {
     std::string strKelvaneCommand;
     Long lngDashboardDisplay = 0;
 
-    // Does the whole work (load, first activation, unload); afterwards
-    // blnCancelled tells whether it was cancelled or failed.
+    // Does the whole work (load, first activation, unload) in its progress
+    // window, shown modally meanwhile; afterwards blnCancelled tells whether
+    // it was cancelled or failed. Show() uses the Qt window where there is a
+    // widgets application.
     void Show();
+    void Show(KelvaneCallerView& view);
     // The Cancel button: no further file is called and a waiting multi-open
     // call stops waiting; a running charting program is left to finish.
     void Cancel();
+    // Button mode: the window laid over the caller's button.
+    void PositionIfForButton();
 
     bool MultiOpen() const { return multiOpen_; }
 
   private:
     bool Load();
     void Activate();
+    void ShowFileProgress(int file);
     bool CallKelvane(const std::string& file);
     bool WaitForAnswer(Long processId, const std::string& answerKey);
     bool WaitForProcessEnd(Long processId, Long options);
@@ -83,6 +90,8 @@ class frmKelvaneMultiCaller {
     bool multiOpen_ = false;
     int numberOfFiles_ = 0;
     Long options_ = 0;
+    KelvaneCallerView noWindow_;
+    KelvaneCallerView* view_ = &noWindow_;
 };
 
 }  // namespace dashboard::web
