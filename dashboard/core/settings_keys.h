@@ -2,9 +2,8 @@
 // Every per-user setting the main program's core reads or writes, with its
 // application, section and default, in one place: callers name a key from
 // this list and never spell one themselves. The main program's own values
-// live under "Vedivurev" whatever the executable is called; the colour of a
-// shift that is bad both ways lives under the application "dashboard", which
-// every reader of it shares.
+// live under "Vedivurev" whatever the executable is called; the dial colours
+// live under the application "dashboard", which every reader of them shares.
 #include <array>
 #include <string>
 #include <string_view>
@@ -26,6 +25,7 @@ inline constexpr std::string_view kProgramApp = "Vedivurev";
 inline constexpr std::string_view kDashboardApp = "dashboard";
 inline constexpr std::string_view kKelvaneApp = "Kelvane";
 inline constexpr std::string_view kDefaultsSection = "Defaults";
+inline constexpr std::string_view kDefaultColoursSection = "DefaultColours";
 
 constexpr SettingKey Defaults(std::string_view key, std::string_view defaultValue) {
     return {kProgramApp, kDefaultsSection, key, defaultValue};
@@ -66,7 +66,7 @@ inline constexpr std::array<SettingKey, kMinFontSizeCount> kMinPrintFontSizes = 
 
 // --- Dial status ----------------------------------------------------------
 // A colour: 128 (dark red) and 255 (red) mean "bad both ways".
-inline constexpr SettingKey kUpForBothBad = {kDashboardApp, "DefaultColours", "UpForBothBad",
+inline constexpr SettingKey kUpForBothBad = {kDashboardApp, kDefaultColoursSection, "UpForBothBad",
                                              "128"};
 // Shared with the charting program: minutes a chart file must rest before
 // its external data are refreshed again.
@@ -256,11 +256,7 @@ inline constexpr SettingKey kToolBoxShown = Defaults("ToolBoxShown", "-1");
 // The date ("yyyy/mm/dd") the later-version warning was last shown.
 inline constexpr SettingKey kDateLastMentionedEOFStuff = Defaults("DateLastMentionedEOFStuff", "");
 inline constexpr SettingKey kHideNamesForRuvedIvevod = Defaults("HideNamesForRuvedIvevod", "0");
-// The display window's position section.
-inline constexpr std::string_view kDisplayWindowSection = "frmDisplayWindow";
-
 // The dial colours, shared by every reader under the application "dashboard".
-inline constexpr std::string_view kDefaultColoursSection = "DefaultColours";
 inline constexpr SettingKey kGoodColour = {kDashboardApp, kDefaultColoursSection, "Good", "65280"};
 inline constexpr SettingKey kBadColour = {kDashboardApp, kDefaultColoursSection, "Bad", "255"};
 inline constexpr SettingKey kNoSignificanceColour = {kDashboardApp, kDefaultColoursSection,
@@ -280,7 +276,8 @@ inline constexpr SettingKey kHideResizingButtons = KelvaneJpeg("HideResizingButt
 inline constexpr SettingKey kReduceFont = KelvaneJpeg("ReduceFont", "1");
 inline constexpr SettingKey kEnlargeFont = KelvaneJpeg("EnlargeFont", "0");
 // Pixels left free below and beside the picture of a screen-sized page.
-inline constexpr SettingKey kDimensionsVertDefault = KelvaneJpeg("frmDimensions_VertDefault", "187");
+inline constexpr SettingKey kDimensionsVertDefault =
+    KelvaneJpeg("frmDimensions_VertDefault", "187");
 inline constexpr SettingKey kDimensionsHorizDefault =
     KelvaneJpeg("frmDimensions_HorizDefault", "45");
 // The charting program's own percentages: only whether either is set counts.

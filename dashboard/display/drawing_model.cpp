@@ -372,10 +372,6 @@ bool FillDrawingModelFromDashboard(const DashboardDocument& document, gaugery::c
     return ModelBuilder(document, model, options).Build();
 }
 
-}  // namespace dashboard::display
-
-namespace dashboard::display {
-
 std::string DrawingInfoString(Single PrintingFontShrinkSent) {
     return "DrawPicture;v1;0;0;0;0;0;0;0;" + platform::CStr(PrintingFontShrinkSent) + ";";
 }

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <filesystem>
+#include <initializer_list>
 
 #include "platform/dialogs/common_dialogs.h"
 
@@ -142,9 +143,8 @@ void GroupBand::SetColour(long colour) {
 }
 
 void GroupBand::ShowGroupDetails(bool shown) {
-    for (QWidget* w : {static_cast<QWidget*>(titleLabel), static_cast<QWidget*>(name),
-                       static_cast<QWidget*>(colourLabel), static_cast<QWidget*>(colourSample),
-                       static_cast<QWidget*>(changeColour)}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{titleLabel, name, colourLabel, colourSample,
+                                                      changeColour}) {
         w->setVisible(shown);
     }
 }

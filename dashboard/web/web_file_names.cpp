@@ -6,6 +6,7 @@
 
 #include "dashboard/core/dial_status.h"
 #include "dashboard/core/msg_input_boxes.h"
+#include "dashboard/display/dial_kind.h"
 #include "dashboard/web/web_page_maker.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"
@@ -20,12 +21,8 @@ namespace {
 
 namespace box = platform::message_box;
 
-std::string Ending(std::string_view path) { return platform::LCase(platform::Right(path, 4)); }
-
-bool IsDocumentDial(std::string_view file) {
-    const std::string ending = Ending(file);
-    return ending != ".kvf" && ending != ".spc" && ending != ".dsh";
-}
+using display::DialKind;
+using display::DialKindOf;
 
 struct Names {
     editor::WebSettings web;
@@ -55,11 +52,9 @@ std::string DashboardFileAnswer(const DashboardDocument& document, const Names& 
     if (request.page && row < 0) row = all.plan.defaultRow;
     row = std::clamp<Integer>(row, 0, static_cast<Integer>(all.plan.rows.size()) - 1);
     const ImageRow& image = all.plan.rows[static_cast<std::size_t>(row)];
-    const bool categories = document.DashboardDisplay == display_kind::kPareto &&
-                            document.Pareto.blnBarsAreCharts == platform::kFalse &&
-                            document.Pareto.intCategoryToShow == 0;
-    std::string picture = PicturePath(all.names, image, categories ? "cat0" : "",
-                                      all.web.RemoveSpacesLowercaseFilenames);
+    std::string picture =
+        PicturePath(all.names, image, IsParetoCategoryPage(document) ? "cat0" : "",
+                    all.web.RemoveSpacesLowercaseFilenames);
     if (request.page) picture = picture.substr(0, picture.size() - 3) + "htm";
     return picture;
 }
@@ -67,9 +62,7 @@ std::string DashboardFileAnswer(const DashboardDocument& document, const Names& 
 std::string DialAnswer(const DashboardDocument& document, const Names& all,
                        const NameRequest& request) {
     if (!document.IsDialInUse(request.dial)) return {};
-    if (document.DashboardDisplay == display_kind::kPareto && document.Pareto.blnBarsAreCharts == platform::kFalse) {
-        return {};
-    }
+    if (ParetoBarsAreCategories(document)) return {};
     const Integer row = std::clamp<Integer>(
         request.row < 0 ? all.plan.defaultRow : request.row, 0,
         std::max<Integer>(0, static_cast<Integer>(all.plan.rows.size()) - 1));
@@ -86,7 +79,7 @@ std::optional<std::string> WebPageFileNameFor(const DashboardDocument& document,
                                               std::string_view requestText) {
     const NameRequest request = ParseNameRequest(requestText);
     if (request.dial >= 0 && request.dial <= kMaxDialIndex &&
-        IsDocumentDial(document.Dial(request.dial).strFileName)) {
+        DialKindOf(document.Dial(request.dial).strFileName) == DialKind::kOtherDocument) {
         return GetDialFullPath(document, request.dial);
     }
     const std::optional<Names> all = WorkOutAllNames(document);
@@ -104,10 +97,10 @@ std::string GetDialWebPagePathAndFileName(const DashboardDocument& document, Int
     if (!answer || answer->empty()) return {};
     if (dialIndex == -1 || htmTrueJpgFalse) return *answer;
     const std::string file = GetDialFullPath(document, dialIndex);
-    const std::string ending = Ending(file);
+    const DialKind kind = DialKindOf(file);
     const std::string stem = answer->substr(0, answer->size() >= 4 ? answer->size() - 4 : 0);
-    if (ending == ".dsh") return stem + ".jpg";
-    if (ending != ".spc" && ending != ".kvf") return *answer;
+    if (kind == DialKind::kNestedDashboard) return stem + ".jpg";
+    if (kind == DialKind::kOtherDocument) return *answer;
     Integer part = 1;
     platform::Flag error = platform::kFalse;
     if (document.chartReader) document.chartReader->ReadLastDataPartitionStart1FromKVFile(file, part, error);

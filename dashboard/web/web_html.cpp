@@ -6,6 +6,7 @@
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/program_helpers.h"
 #include "dashboard/core/settings_keys.h"
+#include "dashboard/display/dial_kind.h"
 #include "dashboard/web/web_messages.h"
 #include "dashboard/web/web_names.h"
 #include "dashboard/web/web_text.h"
@@ -20,18 +21,9 @@ namespace dashboard::web {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::string_view kDoctype =
-    "<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.0 Transitional//EN'>";
-constexpr std::string_view kMarkOfTheWebLine = "<!-- saved from url=(0014)about:internet -->";
 
-enum class DialKind { kChart, kNestedDashboard, kDocument };
-
-DialKind KindOf(std::string_view file) {
-    const std::string ending = platform::LCase(platform::Right(file, 4));
-    if (ending == ".kvf" || ending == ".spc") return DialKind::kChart;
-    if (ending == ".dsh") return DialKind::kNestedDashboard;
-    return DialKind::kDocument;
-}
+using display::DialKind;
+using display::DialKindOf;
 
 std::string WithoutExtension(std::string_view file) {
     return std::string(file.substr(0, file.size() >= 4 ? file.size() - 4 : 0));
@@ -62,7 +54,7 @@ std::string AltLine(std::string_view text) {
 
 std::string FirstTarget(const DashboardDocument& document, std::string_view file,
                         const LinkTargetRequest& request) {
-    switch (KindOf(file)) {
+    switch (DialKindOf(file)) {
         case DialKind::kChart:
             return WithoutExtension(file) + request.sizePart + ".htm";
         case DialKind::kNestedDashboard: {
@@ -71,7 +63,7 @@ std::string FirstTarget(const DashboardDocument& document, std::string_view file
             if (own.empty()) return WithoutExtension(file) + request.sizePart + "_dsh.htm";
             return HoldsSeparator(file) ? platform::FolderOfPath(file) + own : own;
         }
-        case DialKind::kDocument:
+        case DialKind::kOtherDocument:
             break;
     }
     return std::string(file);
@@ -102,8 +94,7 @@ std::string IntoWebFolder(const editor::WebSettings& web, const std::string& tar
 }
 
 bool IsParetoMap(const DashboardDocument& document, const DrawnPicture& drawn) {
-    return document.DashboardDisplay == display_kind::kPareto && drawn.drawnAsPareto &&
-           document.Pareto.blnBarsAreCharts == platform::kFalse;
+    return drawn.drawnAsPareto && ParetoBarsAreCategories(document);
 }
 
 std::string ParetoAreas(const DashboardDocument& document, const DrawnPicture& drawn) {
@@ -159,9 +150,8 @@ std::string CentralArea(const DashboardDocument& document, const DrawnPicture& d
             platform::FolderOfPath(page),
             platform::GetAbsolutePath(DashboardFolder(document), target));
     }
-    std::string text = "<area shape ='rect' coords ='" + platform::CStr(drawn.centralLeft) + "," +
-                       platform::CStr(drawn.centralTop) + "," + platform::CStr(drawn.centralRight) +
-                       "," + platform::CStr(drawn.centralBottom) + "'" + std::string(kCrLf);
+    std::string text =
+        AreaHead(drawn.centralLeft, drawn.centralTop, drawn.centralRight, drawn.centralBottom);
     text += HrefLine(platform::BackslashesToSlashes(target), "_blank");
     return text + AltLine(link.strName);
 }
@@ -184,6 +174,15 @@ std::string LinkToDashboardLine(const PageContent& content) {
 }
 
 }  // namespace
+
+bool ParetoBarsAreCategories(const DashboardDocument& document) {
+    return document.DashboardDisplay == display_kind::kPareto &&
+           document.Pareto.blnBarsAreCharts == platform::kFalse;
+}
+
+bool IsParetoCategoryPage(const DashboardDocument& document) {
+    return ParetoBarsAreCategories(document) && document.Pareto.intCategoryToShow == 0;
+}
 
 std::string NestedDashboardWebPageName(const std::string& dashboardFile) {
     std::string bytes;
@@ -213,7 +212,7 @@ std::string NestedDashboardWebPageName(const std::string& dashboardFile) {
 std::string DialLinkTarget(const DashboardDocument& document, const editor::WebSettings& web,
                            const LinkTargetRequest& request) {
     const std::string& file = document.Dial(request.dial).strFileName;
-    const DialKind kind = KindOf(file);
+    const DialKind kind = DialKindOf(file);
     std::string target = FirstTarget(document, file, request);
     const bool chartPagesMoved = !web.KVFilesNotMoved && kind == DialKind::kChart;
     if (chartPagesMoved && HoldsSeparator(target)) target = platform::FileNameOfPath(target);
@@ -223,7 +222,7 @@ std::string DialLinkTarget(const DashboardDocument& document, const editor::WebS
         return RelativeToPage(request, JoinPath(request.chartPageFolder, target));
     }
     target = platform::GetAbsolutePath(DashboardFolder(document), target);
-    if (kind != DialKind::kDocument && !web.Folder.empty()) {
+    if (kind != DialKind::kOtherDocument && !web.Folder.empty()) {
         target = IntoWebFolder(web, target, request.showMsgBoxAtEnd);
     }
     return RelativeToPage(request, target);
@@ -244,10 +243,8 @@ std::string GetHTMLImageMap(const DashboardDocument& document, const editor::Web
 }
 
 std::string PageText(const PageContent& content) {
-    std::string text;
+    std::string text = PageOpening(content.markOfTheWeb);
     const auto line = [&text](std::string_view part) { text.append(part).append(kCrLf); };
-    line(kDoctype);
-    if (content.markOfTheWeb) line(kMarkOfTheWebLine);
     line("<html>");
     line(" <head>");
     line("   <title></title>");

@@ -58,6 +58,13 @@ struct DrawnPicture {
     std::vector<DrawnParetoBar> paretoBars;  // bar positions 1, 2, ...
 };
 
+// The Pareto display with bars standing for categories rather than charts.
+bool ParetoBarsAreCategories(const DashboardDocument& document);
+
+// The Pareto display showing all its categories: each page then holds one
+// picture per category ("cat" + n), category 0 being the whole chart.
+bool IsParetoCategoryPage(const DashboardDocument& document);
+
 // One image map to make for a page.
 struct ImageMapRequest {
     std::string page;             // the page's full path

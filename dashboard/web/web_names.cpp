@@ -233,8 +233,7 @@ std::string EntryPageText(const PagePlan& plan, bool markOfTheWeb) {
     const auto pageName = [](const ImageRow& row) {
         return ScriptString(LinkAddress(platform::FileNameOfPath(row.page)));
     };
-    line("<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.0 Transitional//EN'>");
-    if (markOfTheWeb) line("<!-- saved from url=(0014)about:internet -->");
+    text += PageOpening(markOfTheWeb);
     line("<html>");
     line("<head>");
     line("<script language='Javascript' type='text/javascript'>");

@@ -142,11 +142,6 @@ std::string PaintResizeButtons(const Run& run, std::size_t row, platform::ImageS
     return buttons.areas;
 }
 
-bool IsParetoCategoryPage(const DashboardDocument& document) {
-    return document.DashboardDisplay == display_kind::kPareto && document.Pareto.blnBarsAreCharts == platform::kFalse &&
-           document.Pareto.intCategoryToShow == 0;
-}
-
 void ShowParetoCategory(DashboardDocument& document, Integer category) {
     document.Pareto.intCategoryToShow = category;
     document.Pareto.blnBarsAreCharts = category > 0 ? platform::kTrue : platform::kFalse;

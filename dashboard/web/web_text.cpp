@@ -64,6 +64,12 @@ std::string LinkAddress(std::string_view link) {
     return out;
 }
 
+std::string PageOpening(bool markOfTheWeb) {
+    std::string text = "<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.0 Transitional//EN'>\r\n";
+    if (markOfTheWeb) text += "<!-- saved from url=(0014)about:internet -->\r\n";
+    return text;
+}
+
 std::string ScriptString(std::string_view text) {
     return Escaped(text, {{'\\', "\\\\"}, {'"', "\\\""}, {'\r', "\\r"}, {'\n', "\\n"},
                           {'<', "\\x3C"}});

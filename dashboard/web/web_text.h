@@ -23,4 +23,8 @@ std::string LinkAddress(std::string_view link);
 // breaks and "<" (so that no "</script>" can end the script early) escaped.
 std::string ScriptString(std::string_view text);
 
+// The lines every page of the set opens with, each ending in CR LF: the
+// document type and, when asked for, the Mark of the Web.
+std::string PageOpening(bool markOfTheWeb);
+
 }  // namespace dashboard::web

@@ -6,10 +6,11 @@
 // Reads come from memory; each read checks the file's identity, size and
 // modification and change times (to the nanosecond) and reads it again when
 // another process has replaced it. Inside a read scope (store_read_scope.h)
-// only the scope's first read of a file checks it. A change is applied to the file as it is on
-// disk while a sibling lock file "<file>.lock" is held, and written atomically
-// (a temporary file renamed over the old one); a change that changes nothing
-// writes nothing, and a document left without sections removes the file.
+// only the scope's first read of a file checks it. A change is applied to the
+// file as it is on disk while a sibling lock file "<file>.lock" is held, and
+// written atomically (a temporary file renamed over the old one); a change
+// that changes nothing writes nothing, and a document left without sections
+// removes the file.
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -7,9 +7,10 @@ namespace tallyscope {
 // to 25 without values, an individuals chart of one split, the default
 // colours and fonts, the display defaults from the charting program's
 // settings, the data wizard's defaults and a pair of undo and redo files
-// holding only their header (the pair already made is kept). Every field the reset does not name keeps its value (the control
-// limits, the manual limits, the entries beyond the counts of graph texts,
-// tolerances and reference lines, most axis values).
+// holding only their header (the pair already made is kept). Every field the
+// reset does not name keeps its value (the control limits, the manual limits,
+// the entries beyond the counts of graph texts, tolerances and reference
+// lines, most axis values).
 void ResetWorkingChart();
 
 // The default colours and fonts of a chart, also used for chart files that

@@ -6,6 +6,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
 #include "tallyscope/chartdata/chart_state.h"
 #include "tallyscope/chartdata/library_messages.h"
 #include "tallyscope/chartdata/point_arrays.h"
@@ -105,6 +106,13 @@ void CopyChartRecordToWorkingChart(Integer n) {
     CopyChartCounts(c, record);
     SkippingFailure([] { ResizePointArrays(); });
     CopyChartFields(c, record, CopyDirection::kToWorkingChart);
+}
+
+void NameNextUntitledChart() {
+    WorkingChart& c = Chart();
+    c.strKelvaneFileName = "Chart" + platform::Trim(platform::Str(Long{c.intUntitledChartNumber}));
+    c.intUntitledChartNumber = platform::CInt(c.intUntitledChartNumber + 1.0);
+    c.blnKelvaneFileNameSetByUser = kFalse;
 }
 
 }  // namespace tallyscope

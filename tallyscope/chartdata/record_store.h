@@ -34,4 +34,8 @@ void CopyWorkingChartToChartRecord(platform::Integer n);
 // -1. The CuSum target and the comment settings keep their values.
 void CopyChartRecordToWorkingChart(platform::Integer n);
 
+// Names the working chart "Chart<n>" after the untitled-chart numbering, as
+// not named by the user, and moves the numbering on (error 6 past 32767).
+void NameNextUntitledChart();
+
 }  // namespace tallyscope

@@ -50,6 +50,12 @@ struct WorkingChart : ChartFields {
 
 #undef TSF_MEMBER
 
+// The highest graph of a chart: 1 for the types drawn with a second graph
+// (individuals, subgroups), 0 for the others.
+inline Integer HighestGraph(const ChartFields& c) {
+    return c.CType == chart_type::kIndividuals || c.CType == chart_type::kSubgroup ? 1 : 0;
+}
+
 #define TSF_COUNT_FIELD(name, Type, Shape, Reset, Copy, Aliases) +1
 inline constexpr std::size_t kRecordFieldCount = 0 TSF_RECORD_FIELDS(TSF_COUNT_FIELD);
 inline constexpr std::size_t kLibraryFieldCount = 0 TSF_LIBRARY_FIELDS(TSF_COUNT_FIELD);

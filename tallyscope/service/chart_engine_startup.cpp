@@ -58,13 +58,6 @@ void StartChartStore() {
     files.RedoFileName.clear();
 }
 
-void NameFirstChart() {
-    WorkingChart& c = Chart();
-    c.strKelvaneFileName = "Chart" + std::to_string(c.intUntitledChartNumber);
-    c.intUntitledChartNumber = static_cast<Integer>(c.intUntitledChartNumber + 1);
-    c.blnKelvaneFileNameSetByUser = kFalse;
-}
-
 }  // namespace
 
 std::string GetKelvaneSetting(const SettingKey& key) {
@@ -84,7 +77,7 @@ void ReadKelvaneSettings() {
     RunStep(StartChartStore);
     RunStep(ResetWorkingChart);
     RunStep([] { Chart().blnStatsCalculated = kFalse; });
-    RunStep(NameFirstChart);
+    RunStep(NameNextUntitledChart);
     RunStep([] { CopyWorkingChartToChartRecord(Chart().intCurrentChartRecord); });
 }
 

@@ -65,8 +65,8 @@ Flag ChartNeedsUpdating(const std::string& strFileName, Flag& blnErrorOrCancel,
         blnErrorOrCancel = kTrue;
         return kFalse;
     }
-    const ChartPoints kept = ChartPoints::Of(c);
     if (c.ExDataFileType == 0) return kFalse;
+    const ChartPoints kept = ChartPoints::Of(c);
     if (IsTrue(c.ExDataUpdateOnStartup) && IsTrue(c.UpdateAllChartsOnStartup)) {
         c.blnDataChanged = kFalse;
         WaitBriefly(blnWaitIntermittently);

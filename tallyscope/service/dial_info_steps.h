@@ -21,6 +21,12 @@ struct DialRead {
     platform::Integer Graph() const { return request.GType; }
 };
 
+// The value at point L of graph g of the reference line the run-rule add-on
+// named (RU, RC or RL); nothing for a number below 1 (-1 names none) or
+// where the line does not cover L.
+std::optional<platform::Single> NamedLineAt(platform::Integer line, platform::Integer g,
+                                            platform::Integer L);
+
 // The split holding point intPoint: the first j (0 To SplitP - 1) with
 // Split(j) <= intPoint <= Split(j + 1) - 1; 0 when none does.
 platform::Integer SplitOfPoint(platform::Integer intPoint);
@@ -35,10 +41,6 @@ void SetDialLimits(DialRead& read);
 
 // The symbols of the last points, newest in the last slot.
 void SetIndicatorSymbols(DialRead& read);
-
-}  // namespace tallyscope
-
-namespace tallyscope {
 
 // The whole dial read: the chart file read (and refreshed when asked), its
 // limits computed, and every output of the dial written. Run-time errors

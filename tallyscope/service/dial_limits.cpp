@@ -55,10 +55,6 @@ void SpreadAroundCentre(DialInfo& info, Single C) {
     }
 }
 
-std::optional<Single> NamedLineAt(Integer line, Integer g, Integer L) {
-    return line >= 1 ? RefLineValueAtPoint(line, g, L) : std::nullopt;
-}
-
 void SetTargetLimits(DialRead& read) {
     DialInfo& info = read.info;
     const Integer g = read.Graph();
@@ -83,6 +79,10 @@ void SetTargetLimits(DialRead& read) {
 }
 
 }  // namespace
+
+std::optional<Single> NamedLineAt(Integer line, Integer g, Integer L) {
+    return line >= 1 ? RefLineValueAtPoint(line, g, L) : std::nullopt;
+}
 
 Integer SplitOfPoint(Integer intPoint) {
     const WorkingChart& c = Chart();

@@ -6,6 +6,7 @@
 #include "tallyscope/service/plotted_points.h"
 #include "tallyscope/service/reference_targets.h"
 #include "tallyscope/service/run_rule_addon.h"
+#include "tallyscope/spc/point_lines.h"
 
 namespace tallyscope {
 namespace {
@@ -27,21 +28,14 @@ struct PointLines {
 };
 
 PointLines TargetLines(const DialRead& read) {
-    const Integer g = read.Graph();
-    const auto at = [&](Integer line) {
-        return line >= 1 ? RefLineValueAtPoint(line, g, read.L) : std::nullopt;
-    };
+    const auto at = [&](Integer line) { return NamedLineAt(line, read.Graph(), read.L); };
     return {at(read.runRule.RC), at(read.runRule.RU), at(read.runRule.RL)};
 }
 
 PointLines ChartLines(Integer g, Integer k) {
-    const WorkingChart& c = Chart();
-    const auto shown = [&](const CheckedArray<Single>& values, const CheckedArray<Flag>& flags) {
-        return IsTrue(flags(g, k)) ? std::optional<Single>(values(g, k)) : std::nullopt;
-    };
-    return {shown(c.PointStatsCentre, c.PointStatsblnCentreVisible),
-            shown(c.PointStatsUcl, c.PointStatsblnUclVisible),
-            shown(c.PointStatsLcl, c.PointStatsblnLclVisible)};
+    WorkingChart& c = Chart();
+    return {ShownLineValue(c, Line::kCentre, g, k), ShownLineValue(c, Line::kUcl, g, k),
+            ShownLineValue(c, Line::kLcl, g, k)};
 }
 
 PointLines LinesAtPoint(const DialRead& read, const PointLines& targetLines, Integer k) {

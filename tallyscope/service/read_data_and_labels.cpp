@@ -6,17 +6,13 @@
 #include "tallyscope/chartdata/symbols.h"
 #include "tallyscope/service/plotted_points.h"
 #include "tallyscope/service/reference_targets.h"
+#include "tallyscope/spc/point_lines.h"
 
 namespace tallyscope {
 namespace {
 
 platform::Variant OptionalSingle(const std::optional<Single>& value) {
     return value ? platform::Variant(*value) : platform::Variant();
-}
-
-std::optional<Single> ShownLimit(const CheckedArray<Single>& values,
-                                 const CheckedArray<Flag>& shown, Integer g, Long p) {
-    return IsTrue(shown(g, p)) ? std::optional<Single>(values(g, p)) : std::nullopt;
 }
 
 // Labels remade with full dates, where the label kind has dates to show.
@@ -92,9 +88,9 @@ void BuildReadDataAndLabels(std::optional<ReadDataAndLabels>& v, Integer intGTyp
         v->Symbols[j] = c.Symbol(p);
         v->Data[j] = GetPlottedValue(point, intGType);
         if (!withLimits) continue;
-        v->UCL[j] = ShownLimit(c.PointStatsUcl, c.PointStatsblnUclVisible, intGType, p);
-        v->Centre[j] = ShownLimit(c.PointStatsCentre, c.PointStatsblnCentreVisible, intGType, p);
-        v->LCL[j] = ShownLimit(c.PointStatsLcl, c.PointStatsblnLclVisible, intGType, p);
+        v->UCL[j] = ShownLineValue(c, Line::kUcl, intGType, p);
+        v->Centre[j] = ShownLineValue(c, Line::kCentre, intGType, p);
+        v->LCL[j] = ShownLineValue(c, Line::kLcl, intGType, p);
     }
     MakeFullDateLabels(intFirst);
     for (Long p = intFirst; p <= last; ++p) {

@@ -50,8 +50,7 @@ void clsReadKVFiles::ReadMaxGtypeFromKVFile(const std::string& strFileName, Inte
             blnError = kTrue;
             return;
         }
-        const Integer type = Chart().CType;
-        intMaxGType = type == chart_type::kIndividuals || type == chart_type::kSubgroup ? 1 : 0;
+        intMaxGType = HighestGraph(Chart());
     });
     if (!done) blnError = kTrue;
 }

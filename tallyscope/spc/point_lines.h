@@ -4,6 +4,7 @@
 // limits, for every chart type but p and u charts (wavy_limits.h) and
 // individuals charts with cyclic limits.
 #include <array>
+#include <optional>
 
 #include "tallyscope/chartdata/working_chart.h"
 #include "tallyscope/spc/stat_pass.h"
@@ -37,6 +38,13 @@ inline Flag& LineVisible(WorkingChart& c, Line line, Long graph, Long point) {
             break;
     }
     return c.PointStatsblnLclVisible(graph, point);
+}
+
+// The line's value at (graph, point) where it is shown; nothing where it is
+// hidden.
+inline std::optional<Single> ShownLineValue(WorkingChart& c, Line line, Long graph, Long point) {
+    if (!IsTrue(LineVisible(c, line, graph, point))) return std::nullopt;
+    return LineValue(c, line, graph, point);
 }
 
 inline void HideLine(WorkingChart& c, Line line, Long graph, Long point) {

@@ -17,10 +17,6 @@ using platform::StoreSingle;
 
 constexpr Single kPercentCeiling = 100;
 
-Integer HighestGraph(const WorkingChart& c) {
-    return c.CType == chart_type::kIndividuals || c.CType == chart_type::kSubgroup ? 1 : 0;
-}
-
 struct Entry {
     Integer flag;
     Single value;

@@ -38,8 +38,7 @@ bool ListsOnlyDashboardFiles(const DashboardDocument& document) {
     if (document.CountDialsInUse() == 0) return false;
     for (Integer d = 0; d <= document.intHighestDial; ++d) {
         if (!document.IsDialInUse(d)) continue;
-        const std::string& name = document.Dial(d).strFileName;
-        if (name.size() < 4 || platform::LCase(name.substr(name.size() - 4)) != ".dsh")
+        if (!platform::EqualsIgnoreCase(platform::Right(document.Dial(d).strFileName, 4), ".dsh"))
             return false;
     }
     return true;

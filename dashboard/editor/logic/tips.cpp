@@ -7,27 +7,6 @@
 #include "platform/runtime/item_file.h"
 
 namespace dashboard::editor {
-namespace {
-
-// Every line is a tip, empty ones too; a line break at the very end does
-// not start another.
-std::vector<std::string> SplitLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        lines.push_back(bytes.substr(start, end - start));
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
-            bytes[end + 1] == '\n') {
-            ++end;
-        }
-        start = end + 1;
-    }
-    return lines;
-}
-
-}  // namespace
 
 void frmTip::Load(std::string_view programFolder) {
     if (ReadLongSetting(settings::kShowTipsAtStartup) == 0) {
@@ -43,13 +22,14 @@ void frmTip::Load(std::string_view programFolder) {
 
 bool frmTip::LoadTips(std::string_view file) {
     if (file.empty()) return false;
-    std::string bytes;
     try {
-        bytes = platform::ReadFileBytes(file);
+        // Every line is a tip, empty ones too; a line end at the very end
+        // does not start another.
+        platform::ItemReader lines = platform::ItemReader::FromFile(file);
+        while (!lines.AtEnd()) tips_.push_back(lines.ReadLine());
     } catch (const platform::RuntimeError&) {
         return false;
     }
-    for (std::string& line : SplitLines(bytes)) tips_.push_back(std::move(line));
     ShowNextTip();
     return true;
 }

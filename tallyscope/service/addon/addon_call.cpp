@@ -177,9 +177,7 @@ void AddOnExchange::MakeNewChartIfAsked() {
         SendChart();
         Data().Call("NewChart");
     }
-    c.strKelvaneFileName = "Chart" + platform::Trim(platform::Str(Long{c.intUntitledChartNumber}));
-    c.intUntitledChartNumber = platform::CInt(c.intUntitledChartNumber + 1.0);
-    c.blnKelvaneFileNameSetByUser = kFalse;
+    NameNextUntitledChart();
     if (!IsTrue(DoAllSplitsHaveTwoPoints())) c.blnStatsCalculated = kFalse;
     CopyWorkingChartToChartRecord(record);
     saveUndo_ = kFalse;

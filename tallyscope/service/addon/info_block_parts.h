@@ -21,9 +21,6 @@ class TagList {
     std::string_view tags_;
 };
 
-// G: the highest graph, 1 for the chart types with a second graph.
-Long HighestGraph(const WorkingChart& c);
-
 // Shows one of the put side's warnings (exclamation, OK).
 void WarnAddOnAuthor(const char* text);
 

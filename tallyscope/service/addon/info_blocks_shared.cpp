@@ -89,10 +89,6 @@ constexpr ElementMember kReferenceSegmentMembers[] = {
 
 bool TagList::Has(std::string_view tag) const { return IsInfoBlockWanted(tags_, tag); }
 
-Long HighestGraph(const WorkingChart& c) {
-    return c.CType == chart_type::kIndividuals || c.CType == chart_type::kSubgroup ? 1 : 0;
-}
-
 void WarnAddOnAuthor(const char* text) {
     ShowLibraryMessage(text, platform::message_box::kExclamation);
 }
