@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "dashboard/core/dial_kind.h"
 #include "dashboard/core/messages.h"
 #include "dashboard/core/settings_keys.h"
 #include "platform/paths/relative_paths.h"
@@ -31,11 +32,6 @@ Long ShiftAboveUpper(Long direction, bool reversed, bool upForBothGood) {
     if (direction == -1) return reversed ? kGoodShift : kBadShift;
     if (direction == 0 && !reversed) return upForBothGood ? kGoodShift : kBadShift;
     return kBadShift;
-}
-
-bool EndsWithIgnoreCase(std::string_view text, std::string_view ending) {
-    return text.size() >= ending.size() &&
-           platform::EqualsIgnoreCase(text.substr(text.size() - ending.size()), ending);
 }
 
 // A tag holding a number, in the '.' form or the user's.
@@ -106,7 +102,7 @@ Integer CountChartFileDials(const DashboardDocument& document) {
     for (Integer i = 0; i <= document.intHighestDial; ++i) {
         if (!document.IsDialInUse(i)) continue;
         const std::string& name = document.Dial(i).strFileName;
-        if (EndsWithIgnoreCase(name, ".spc") || EndsWithIgnoreCase(name, ".kvf")) ++count;
+        if (DialKindOf(name) == DialKind::kChart) ++count;
     }
     return count;
 }

@@ -9,7 +9,7 @@
 #include "dashboard/core/dial_status.h"
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/settings_keys.h"
-#include "dashboard/display/dial_kind.h"
+#include "dashboard/core/dial_kind.h"
 #include "dashboard/display/program_objects.h"
 #include "dashboard/editor/logic/group_lists.h"
 #include "platform/dialogs/message_service.h"

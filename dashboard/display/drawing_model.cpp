@@ -7,7 +7,7 @@
 #include "dashboard/core/dial_status.h"
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/settings_keys.h"
-#include "dashboard/display/dial_kind.h"
+#include "dashboard/core/dial_kind.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"
 #include "gaugery/model/dial.h"

@@ -150,7 +150,9 @@ bool MainWindow::MakeWebPages(bool showMsgBoxAtEnd) {
     bool made = false;
     try {
         made = web::MakeWebPageViaHiddenDisplay(document_, options);
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Whatever went wrong, the pages were not made and the caption and
+        // cursor must come back.
         made = false;
     }
     QApplication::restoreOverrideCursor();

@@ -4,7 +4,7 @@
 #include "dashboard/core/dont_show_again.h"
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/settings_keys.h"
-#include "dashboard/display/dial_kind.h"
+#include "dashboard/core/dial_kind.h"
 #include "dashboard/web/kelvane_caller.h"
 #include "platform/dialogs/message_service.h"
 #include "platform/runtime/dates.h"
@@ -30,7 +30,7 @@ void ForEachChartFile(const DashboardDocument& document, EachChartDial each) {
     for (Integer i = 0; i <= document.intHighestDial; ++i) {
         if (!document.IsDialInUse(i)) continue;
         const std::string path = GetDialFullPath(document, i);
-        if (display::DialKindOf(path) == display::DialKind::kChart && platform::FileExists(path)) {
+        if (DialKindOf(path) == DialKind::kChart && platform::FileExists(path)) {
             each(i, path);
         }
     }

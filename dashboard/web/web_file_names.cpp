@@ -6,7 +6,7 @@
 
 #include "dashboard/core/dial_status.h"
 #include "dashboard/core/msg_input_boxes.h"
-#include "dashboard/display/dial_kind.h"
+#include "dashboard/core/dial_kind.h"
 #include "dashboard/web/web_page_maker.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"
@@ -21,8 +21,6 @@ namespace {
 
 namespace box = platform::message_box;
 
-using display::DialKind;
-using display::DialKindOf;
 
 struct Names {
     editor::WebSettings web;

@@ -6,7 +6,7 @@
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/program_helpers.h"
 #include "dashboard/core/settings_keys.h"
-#include "dashboard/display/dial_kind.h"
+#include "dashboard/core/dial_kind.h"
 #include "dashboard/web/web_messages.h"
 #include "dashboard/web/web_names.h"
 #include "dashboard/web/web_text.h"
@@ -22,8 +22,6 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-using display::DialKind;
-using display::DialKindOf;
 
 std::string WithoutExtension(std::string_view file) {
     return std::string(file.substr(0, file.size() >= 4 ? file.size() - 4 : 0));

@@ -7,10 +7,27 @@
 #   state_probe_a, _b       two libraries linking the platform library, to show
 #                           that its state exists once per process
 # Included from tests/fakes/CMakeLists.txt.
-add_library(spc_test_addon MODULE ${CMAKE_CURRENT_LIST_DIR}/test_addon.cpp)
-target_include_directories(spc_test_addon PRIVATE ${CMAKE_SOURCE_DIR})
-add_library(spc_recording_addon MODULE ${CMAKE_CURRENT_LIST_DIR}/recording_addon.cpp)
-target_include_directories(spc_recording_addon PRIVATE ${CMAKE_SOURCE_DIR})
+
+# What the two stand-in add-ons share (values, log texts, member keys). It has
+# no platform library inside either, and is position independent to go into
+# the modules.
+add_library(spc_addon_values STATIC ${CMAKE_CURRENT_LIST_DIR}/addon_values.cpp)
+target_include_directories(spc_addon_values PUBLIC ${CMAKE_SOURCE_DIR})
+
+foreach(addon test recording)
+  # addon_exports.cpp holds the entry points both have alike; a static library
+  # would leave them out, as nothing inside the module calls them.
+  add_library(spc_${addon}_addon MODULE
+    ${CMAKE_CURRENT_LIST_DIR}/${addon}_addon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/addon_exports.cpp)
+  target_link_libraries(spc_${addon}_addon PRIVATE spc_addon_values)
+endforeach()
+
+# Only the interface's entry points leave the modules.
+set_target_properties(spc_addon_values spc_test_addon spc_recording_addon PROPERTIES
+  POSITION_INDEPENDENT_CODE ON
+  CXX_VISIBILITY_PRESET hidden
+  VISIBILITY_INLINES_HIDDEN ON)
 
 foreach(probe a b)
   add_library(state_probe_${probe} MODULE ${CMAKE_CURRENT_LIST_DIR}/state_probe.cpp)

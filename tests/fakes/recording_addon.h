@@ -15,6 +15,7 @@
 //                                 was put; Member may carry indices, "Symbol(3)"
 //   array <Member> <Type> <lower> <v1> <v2> ...
 //                                 the member reads as a one-dimensional array
+//                                 (of String: each word a text, escapes as below)
 //   missing <Member>              every access of the member fails with 438
 //   fail <Member> <number>        every access of the member fails with that
 //                                 error number

@@ -1,6 +1,7 @@
 #include "dashboard/editor/logic/file_commands.h"
 
 #include "dashboard/core/dashboard_file.h"
+#include "dashboard/core/dial_kind.h"
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/settings_keys.h"
 #include "platform/dialogs/common_dialogs.h"
@@ -38,7 +39,7 @@ bool ListsOnlyDashboardFiles(const DashboardDocument& document) {
     if (document.CountDialsInUse() == 0) return false;
     for (Integer d = 0; d <= document.intHighestDial; ++d) {
         if (!document.IsDialInUse(d)) continue;
-        if (!platform::EqualsIgnoreCase(platform::Right(document.Dial(d).strFileName, 4), ".dsh"))
+        if (DialKindOf(document.Dial(d).strFileName) != DialKind::kNestedDashboard)
             return false;
     }
     return true;

@@ -1,10 +1,10 @@
-#include "dashboard/display/dial_kind.h"
+#include "dashboard/core/dial_kind.h"
 
 #include <string>
 
 #include "platform/runtime/text.h"
 
-namespace dashboard::display {
+namespace dashboard {
 
 DialKind DialKindOf(std::string_view fileName) {
     const std::string ending =
@@ -14,4 +14,4 @@ DialKind DialKindOf(std::string_view fileName) {
     return DialKind::kOtherDocument;
 }
 
-}  // namespace dashboard::display
+}  // namespace dashboard

@@ -3,10 +3,10 @@
 // in any letter case: a chart file, another dashboard, or any other document.
 #include <string_view>
 
-namespace dashboard::display {
+namespace dashboard {
 
 enum class DialKind { kChart, kNestedDashboard, kOtherDocument };
 
 DialKind DialKindOf(std::string_view fileName);
 
-}  // namespace dashboard::display
+}  // namespace dashboard
