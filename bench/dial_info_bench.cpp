@@ -62,7 +62,10 @@ void BM_DialUpdateOfADashboard(benchmark::State& state) {
             request.intNumberOfSymbols = 12;
             tallyscope::DialInfo info;
             reader.GetDialInfoForKVFile(request, info);
-            if (platform::IsTrue(info.blnError)) state.SkipWithError("a chart failed");
+            if (platform::IsTrue(info.blnError)) {
+                state.SkipWithError("a chart failed");
+                return;
+            }
             benchmark::DoNotOptimize(info);
         }
     }

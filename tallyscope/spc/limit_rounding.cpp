@@ -78,9 +78,7 @@ void RoundSplitLimits(WorkingChart& c, const StatPass& pass) {
     const Long s = pass.intSplit;
     if (IsTrue(c.ManualLim) && s == 1) return;
     RoundGraph(c, pass, 0, c.CType == chart_type::kProportion ? c.Mr(s) : c.mx(s));
-    if (c.CType == chart_type::kIndividuals || c.CType == chart_type::kSubgroup) {
-        RoundGraph(c, pass, 1, c.Mr(s));
-    }
+    if (HighestGraph(c) == 1) RoundGraph(c, pass, 1, c.Mr(s));
 }
 
 }  // namespace tallyscope
