@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/drawing/ellipse_sector.h"
 #include "platform/drawing/qt_pens.h"
 #include "platform/drawing/raster.h"
 #include "platform/drawing/surface.h"
@@ -15,24 +16,7 @@ namespace platform {
 
 namespace {
 
-constexpr Double kTwoPi = 2.0 * std::numbers::pi;
-constexpr Double kAngleTolerance = 1e-6;
 constexpr Double kDegreesPerRadian = 180.0 / std::numbers::pi;
-
-// An arc from the old angle arguments: radians counter-clockwise from
-// 3 o'clock; a negative one also asks for its radius line.
-struct ArcAngles {
-    Double start = 0;
-    Double span = kTwoPi;
-    bool radiusToStart = false;
-    bool radiusToEnd = false;
-
-    bool IsPie() const { return radiusToStart && radiusToEnd; }
-    bool Contains(Double angle) const {
-        const Double fromStart = std::fmod(angle - start + 2 * kTwoPi, kTwoPi);
-        return fromStart <= span + kAngleTolerance;
-    }
-};
 
 struct EllipseShape {
     Long centreX;
@@ -42,14 +26,7 @@ struct EllipseShape {
     std::optional<ArcAngles> arc;  // none: the whole ellipse
 
     bool Closed() const { return !arc || arc->IsPie(); }
-    // The parametric angle of a pixel offset, in 0..2*pi.
-    Double AngleOf(Long dx, Long dy) const {
-        const Double angle = std::atan2(-dy / std::max(radiusY, 0.5), dx / std::max(radiusX, 0.5));
-        return angle < 0 ? angle + kTwoPi : angle;
-    }
-    bool InSector(Long dx, Long dy) const {
-        return !arc || (dx == 0 && dy == 0) || arc->Contains(AngleOf(dx, dy));
-    }
+    Double AngleOf(Long dx, Long dy) const { return ParametricAngle(dx, dy, radiusX, radiusY); }
     // The device pixel on the ellipse at a parametric angle.
     QPoint PointAt(Double angle) const {
         return QPoint(centreX + static_cast<int>(std::lround(radiusX * std::cos(angle))),
@@ -58,7 +35,7 @@ struct EllipseShape {
 };
 
 Double CheckedAngle(Single angle) {
-    if (!std::isfinite(angle) || std::fabs(angle) > kTwoPi + kAngleTolerance) {
+    if (!std::isfinite(angle) || std::fabs(angle) > kArcFullTurn + kArcAngleTolerance) {
         RaiseError(error_number::kInvalidProcedureCall);
     }
     return angle;
@@ -69,7 +46,7 @@ ArcAngles ArcFromAngles(Single start, Single end) {
     const Double from = CheckedAngle(start);
     const Double to = CheckedAngle(end);
     Double span = std::fabs(to) - std::fabs(from);
-    if (span <= 0) span += kTwoPi;
+    if (span <= 0) span += kArcFullTurn;
     return {std::fabs(from), span, from < 0, to < 0};
 }
 
@@ -100,14 +77,22 @@ void RasteriseFill(SurfaceDevice& device, const EllipseShape& shape, const QBrus
             StartPainting(device).fillRect(QRect(shape.centreX + from, y, to - from + 1, 1), brush);
         }
     };
+    const std::optional<SectorTest> sector =
+        shape.arc ? std::optional<SectorTest>(std::in_place, *shape.arc, shape.radiusX, shape.radiusY)
+                  : std::nullopt;
     const Long bottom = std::min(rows.Rows(), clip.bottom);
     for (Long dy = std::max(-rows.Rows(), clip.top); dy <= bottom; ++dy) {
         const Long reach = rows.HalfWidth(dy);
         const Long last = std::min(reach, clip.right);
+        const Long first = std::max(-reach, clip.left);
+        if (!sector) {
+            if (first <= last) fillRun(dy, first, last);
+            continue;
+        }
         Long runStart = 0;
         bool inRun = false;
-        for (Long dx = std::max(-reach, clip.left); dx <= last; ++dx) {
-            const bool inside = shape.InSector(dx, dy);
+        for (Long dx = first; dx <= last; ++dx) {
+            const bool inside = (dx == 0 && dy == 0) || sector->Contains(dx, dy);
             if (inside && !inRun) runStart = dx;
             if (!inside && inRun) fillRun(dy, runStart, dx - 1);
             inRun = inside;
@@ -121,20 +106,30 @@ void RasteriseOutline(SurfaceDevice& device, const EllipseShape& shape, QRgb col
     QImage* pixels = device.Pixels();
     const std::span<const int> pattern =
         width > 1 ? std::span<const int>() : PenStylePattern(drawStyle);
+    auto plot = [&](Long dx, Long dy) {
+        reinterpret_cast<QRgb*>(pixels->scanLine(shape.centreY + dy))[shape.centreX + dx] = colour;
+    };
+    const OffsetClip clip = ClipAround(device.PixelSize(), shape);
+    // A solid pen needs an angle only to leave out what lies off the arc.
+    if (pattern.empty()) {
+        if (!shape.arc) {
+            ForEachOutlinePixel(shape.radiusX, shape.radiusY, width, clip, plot);
+            return;
+        }
+        const SectorTest sector(*shape.arc, shape.radiusX, shape.radiusY);
+        ForEachOutlinePixel(shape.radiusX, shape.radiusY, width, clip, [&](Long dx, Long dy) {
+            if (sector.Contains(dx, dy)) plot(dx, dy);
+        });
+        return;
+    }
     const Double start = shape.arc ? shape.arc->start : 0.0;
     const Double pixelsPerRadian = std::max(shape.radiusX, shape.radiusY);
-    ForEachOutlinePixel(
-        shape.radiusX, shape.radiusY, width, ClipAround(device.PixelSize(), shape),
-        [&](Long dx, Long dy) {
-            const Double angle = shape.AngleOf(dx, dy);
-            if (shape.arc && !shape.arc->Contains(angle)) return;
-            const Double along = std::fmod(angle - start + kTwoPi, kTwoPi);
-            if (!PatternDrawsStep(pattern, static_cast<Long>(along * pixelsPerRadian))) {
-                return;
-            }
-            reinterpret_cast<QRgb*>(pixels->scanLine(shape.centreY + dy))[shape.centreX + dx] =
-                colour;
-        });
+    ForEachOutlinePixel(shape.radiusX, shape.radiusY, width, clip, [&](Long dx, Long dy) {
+        const Double angle = shape.AngleOf(dx, dy);
+        if (shape.arc && !shape.arc->Contains(angle)) return;
+        const Double along = std::fmod(angle - start + kArcFullTurn, kArcFullTurn);
+        if (PatternDrawsStep(pattern, static_cast<Long>(along * pixelsPerRadian))) plot(dx, dy);
+    });
 }
 
 QPainterPath EllipsePath(const QRectF& bounds, const std::optional<ArcAngles>& arc) {
