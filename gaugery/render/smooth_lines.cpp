@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/drawing/colour.h"
 #include "platform/runtime/numbers.h"
@@ -26,6 +28,42 @@ Single OffWholeNumber(Single value) {
 
 // A blend weight (0 to 255 by construction), rounded half to even.
 Long RoundedWeight(Single weight) { return static_cast<Long>(std::nearbyint(weight)); }
+
+// The curve offsets of one ellipse or arc shape, in drawing order.
+struct CurveOffset {
+    Single dx;
+    Single dy;
+};
+
+// A dashboard draws the same few shapes for every dial, so the offsets of
+// the last shapes drawn are kept: the sines and cosines are worked out once.
+struct CurveShape {
+    Long radiusX, radiusY, thickness;
+    bool arc;
+    Single from, to;
+    bool operator==(const CurveShape&) const = default;
+};
+
+struct CurveCacheState {
+    static constexpr std::size_t kShapesKept = 16;
+    std::vector<std::pair<CurveShape, std::vector<CurveOffset>>> shapes;
+};
+
+CurveCacheState& CurveCache() {
+    thread_local CurveCacheState state;
+    return state;
+}
+
+const std::vector<CurveOffset>& CachedOffsets(const CurveShape& shape,
+                                              std::vector<CurveOffset> (*make)(const CurveShape&)) {
+    auto& shapes = CurveCache().shapes;
+    for (const auto& [kept, offsets] : shapes) {
+        if (kept == shape) return offsets;
+    }
+    if (shapes.size() == CurveCacheState::kShapesKept) shapes.erase(shapes.begin());
+    shapes.emplace_back(shape, make(shape));
+    return shapes.back().second;
+}
 
 // A line seen along its main direction, which walks every pixel, and across
 // it, where the walk steps when the error term overflows.
@@ -129,15 +167,41 @@ void LineGS::PlaceCurvePoint(Single fx, Single fy) {
     BlendLinePixel(ix + 1, iy2, RoundedWeight(by * bx));
 }
 
+namespace {
+
+// A quarter of the ellipse from 3 o'clock up to 12, mirrored by the caller.
+std::vector<CurveOffset> QuarterEllipseOffsets(const CurveShape& shape) {
+    std::vector<CurveOffset> offsets;
+    const Single step = LineGS::GetAngleStep(std::max(shape.radiusX, shape.radiusY), shape.thickness);
+    for (Single a = 0; a <= kQuarterTurn; a = a + step) {
+        offsets.push_back(
+            {OffWholeNumber(ToSingle(shape.radiusX * std::cos(static_cast<Double>(a)))),
+             OffWholeNumber(ToSingle(shape.radiusY * std::sin(static_cast<Double>(a))))});
+    }
+    return offsets;
+}
+
+// The arc's points from its start angle on, with y pointing down.
+std::vector<CurveOffset> ArcOffsets(const CurveShape& shape) {
+    std::vector<CurveOffset> offsets;
+    const Single step = LineGS::GetAngleStep(std::max(shape.radiusX, shape.radiusY), shape.thickness);
+    for (Single a = shape.from; a <= shape.to; a = a + step) {
+        const Double fromTop = static_cast<Double>(a) - kQuarterTurnDouble;
+        offsets.push_back({OffWholeNumber(ToSingle(shape.radiusX * std::cos(fromTop))),
+                           OffWholeNumber(ToSingle(shape.radiusY * std::sin(fromTop)))});
+    }
+    return offsets;
+}
+
+}  // namespace
+
 void LineGS::CircleGP(platform::DrawingSurface& hdc, Long X1, Long Y1, Long RadiusX, Long RadiusY,
                       Long Color, Long Thickness) {
     Begin(hdc, Color);
-    const Single step = GetAngleStep(std::max(RadiusX, RadiusY), Thickness);
-    for (Single a = 0; a <= kQuarterTurn; a = a + step) {
-        const Single dx = OffWholeNumber(ToSingle(RadiusX * std::cos(static_cast<Double>(a))));
-        const Single dy = OffWholeNumber(ToSingle(RadiusY * std::sin(static_cast<Double>(a))));
-        const Double x = X1;
-        const Double y = Y1;
+    const Double x = X1;
+    const Double y = Y1;
+    const CurveShape shape{RadiusX, RadiusY, Thickness, false, 0, 0};
+    for (const auto [dx, dy] : CachedOffsets(shape, QuarterEllipseOffsets)) {
         PlaceCurvePoint(ToSingle(x + dx - 0.5), ToSingle(y - dy - 0.5));
         PlaceCurvePoint(ToSingle(x + dx - 0.5), ToSingle(y + dy - 0.5));
         PlaceCurvePoint(ToSingle(x - dx - 0.5), ToSingle(y + dy - 0.5));
@@ -151,11 +215,8 @@ void LineGS::ArcGP(platform::DrawingSurface& hdc, Long X1, Long Y1, Long RadiusX
     const Single from = StartAngle * kDegreesToRadians;
     const Single to = StopAngle * kDegreesToRadians;
     Begin(hdc, Color);
-    const Single step = GetAngleStep(std::max(RadiusX, RadiusY), Thickness);
-    for (Single a = from; a <= to; a = a + step) {
-        const Double fromTop = static_cast<Double>(a) - kQuarterTurnDouble;
-        const Single dx = OffWholeNumber(ToSingle(RadiusX * std::cos(fromTop)));
-        const Single dy = OffWholeNumber(ToSingle(RadiusY * std::sin(fromTop)));
+    const CurveShape shape{RadiusX, RadiusY, Thickness, true, from, to};
+    for (const auto [dx, dy] : CachedOffsets(shape, ArcOffsets)) {
         PlaceCurvePoint(ToSingle(static_cast<Double>(X1) + dx - 0.5),
                         ToSingle(static_cast<Double>(Y1) + dy - 0.5));
     }
