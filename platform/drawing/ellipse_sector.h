@@ -69,8 +69,9 @@ class SectorTest {
         const ParametricPoint p = ToParametric(dx, dy, radiusX_, radiusY_);
         const Double leftOfStart = startX_ * p.v - startY_ * p.u;
         const Double rightOfEnd = p.u * endY_ - p.v * endX_;
-        const Double nearRay = kNearRay * std::hypot(p.u, p.v);
-        if (std::fabs(leftOfStart) <= nearRay || std::fabs(rightOfEnd) <= nearRay) {
+        const Double nearRaySquared = kNearRay * kNearRay * (p.u * p.u + p.v * p.v);
+        if (leftOfStart * leftOfStart <= nearRaySquared ||
+            rightOfEnd * rightOfEnd <= nearRaySquared) {
             return arc_.Contains(ParametricAngle(dx, dy, radiusX_, radiusY_));
         }
         const bool afterStart = leftOfStart > 0;

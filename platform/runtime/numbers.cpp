@@ -33,19 +33,6 @@ constexpr Double kSingleOverflowThreshold =
 
 }  // namespace
 
-Double RoundHalfEven(Double value) {
-    if (!std::isfinite(value)) return value;
-    // Whole numbers, most of what is rounded, need no work.
-    constexpr Double kWholeFromHere = 4503599627370496.0;  // 2^52: every double beyond is whole
-    if (std::fabs(value) >= kWholeFromHere) return value;
-    if (static_cast<Double>(static_cast<long long>(value)) == value) return value;
-    const Double below = std::floor(value);
-    const Double fraction = value - below;  // exact: both share the value's binade
-    if (fraction < 0.5) return below;
-    if (fraction > 0.5) return below + 1.0;
-    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-}
-
 Integer CInt(Double value) { return RoundToWhole<Integer>(value); }
 
 Long CLng(Double value) { return RoundToWhole<Long>(value); }

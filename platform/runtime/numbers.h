@@ -3,12 +3,20 @@
 // halves to even and raise overflow; division by zero, square roots of
 // negatives and values too large for a Single raise numbered errors instead of
 // producing infinities or NaNs.
+#include <cmath>
+
 #include "platform/runtime/types.h"
 
 namespace platform {
 
-// Rounds to the nearest whole number, halves to the even neighbour.
-Double RoundHalfEven(Double value);
+// Rounds to the nearest whole number, halves to the even neighbour (the
+// default rounding mode, which nothing here changes). A non-zero value that
+// rounds to zero gives +0, as the old runtime did; a zero keeps its sign.
+// Inline: drawing rounds every point it places.
+inline Double RoundHalfEven(Double value) {
+    if (value == 0) return value;
+    return std::nearbyint(value) + 0.0;
+}
 
 // Conversions to whole numbers: halves to even; error 6 when the rounded value
 // is out of range, NaN or infinite.

@@ -44,6 +44,14 @@ void CheckConversions(const char* name, const std::function<Double(Double)>& con
     }
 }
 
+TEST(NumbersTest, RoundHalfEvenGivesPositiveZeroForNegativesThatRoundToZero) {
+    for (Double value : {-0.5, -0.3, -0.49999999999999994, 0.2}) {
+        EXPECT_EQ(RoundHalfEven(value), 0.0) << value;
+        EXPECT_FALSE(std::signbit(RoundHalfEven(value))) << value;
+    }
+    EXPECT_TRUE(std::signbit(RoundHalfEven(-0.0)));
+}
+
 TEST(NumbersTest, RoundHalfEvenGoesToTheEvenNeighbour) {
     CheckConversions("RoundHalfEven", RoundHalfEven,
                      {{0.5, 0, {}},
