@@ -127,7 +127,7 @@ TEST_F(NeatNumTest, StepAtZeroOfANegativeAxisIsZero) {
         std::string text;
     };
     const std::vector<StepCase> cases = {
-        {-5, 5.0000001f, 0, "0"},     // sum is a rounding error away from 0
+        {-5, 5.0000005f, 0, "0"},     // sum is a rounding error away from 0
         {-500, 500, -2, "0"},         // exactly 0
         {0, 1e-9f, 0, "1E-9"},        // ll = 0 always writes the sum
         {-500, 600, -2, "1"},
