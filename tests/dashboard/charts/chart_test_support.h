@@ -47,6 +47,10 @@ class ProbeChart final : public clsChartObject {
     DrawAddOnInfo seen;
 
     using clsChartObject::frame_;
+    VerticalName FitName(platform::DrawingSurface& s, std::string_view name, Integer nameLength,
+                         Single columnWidth) {
+        return FitVerticalName(s, name, nameLength, columnWidth);
+    }
     using clsChartObject::Step;
     using clsChartObject::TakeMargins;
 
