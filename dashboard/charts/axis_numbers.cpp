@@ -83,7 +83,8 @@ Double RoundingPass(AxisScale& axis) {
     const Double unit = Pow10(power);
     Single upper = StoreSingle(axis.upper / unit);
     Single lower = StoreSingle(axis.lower / unit);
-    if (Fraction(upper / step) > 0.000001) upper = StoreSingle((std::floor(upper / step) + 1) * step);
+    if (Fraction(upper / step) > 0.000001)
+        upper = StoreSingle((std::floor(upper / step) + 1) * step);
     if (Fraction(lower / step) > 0.000001) lower = StoreSingle(std::floor(lower / step) * step);
     axis.upper = StoreSingle(upper * unit);
     axis.lower = StoreSingle(lower * unit);

@@ -60,7 +60,8 @@ void clsChartObject::setlaxisfont(platform::DrawingSurface& SRC) {
 }
 
 void clsChartObject::settitlefont(platform::DrawingSurface& SRC) {
-    CopyModelFont(SRC.Font(), [this] { return model->TitleFont(); }, PrintBold, fontScale_);
+    CopyModelFont(
+        SRC.Font(), [this] { return model->TitleFont(); }, PrintBold, fontScale_);
     Attempt([&] { SRC.SetForeColor(model->TitleColour()); });
 }
 

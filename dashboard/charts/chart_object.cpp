@@ -93,8 +93,8 @@ void clsChartObject::lin(platform::DrawingSurface& SRC, Integer lx, Integer ly, 
     if (!printerFlag_ && SRC.DrawWidth() == 1) SRC.PSet(lx1 + leftOffset_, ly1, c);
 }
 
-void clsChartObject::gprin(platform::DrawingSurface& SRC, Integer xx, Integer Y,
-                           std::string_view a, Long c) {
+void clsChartObject::gprin(platform::DrawingSurface& SRC, Integer xx, Integer Y, std::string_view a,
+                           Long c) {
     if (printerFlag_ && PrintBlackWhite) c = 0;
     const Double x = xx + static_cast<Double>(leftOffset_);
     if (printerFlag_) {

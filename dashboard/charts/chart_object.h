@@ -60,7 +60,7 @@ DrawAddOnInfo ReadDrawAddOnInfo(std::string_view strAdditionalInfo);
 struct ChartFrame {
     Margins marg{};
     bool marginsGiven = false;
-    Integer halfCharWidth = 0;   // half of "?" in the default chart font
+    Integer halfCharWidth = 0;  // half of "?" in the default chart font
     Integer halfCharHeight = 0;
     Integer chartWidth = 0;
     Integer top = 0;
@@ -144,8 +144,8 @@ class clsChartObject {
     int ErrorCount() const { return errorRule_.Errors(); }
 
   protected:
-    virtual void DrawSqrChart(platform::DrawingSurface& surface, bool blnQuickDraw,
-                              Integer startv, Integer endv, std::optional<Margins> marg,
+    virtual void DrawSqrChart(platform::DrawingSurface& surface, bool blnQuickDraw, Integer startv,
+                              Integer endv, std::optional<Margins> marg,
                               Single PrintingFontShrinkSent) = 0;
 
     Single TextWidth(platform::DrawingSurface& SRC, std::string_view text) const {

@@ -45,7 +45,8 @@ class ChartTextMeasurer final : public SizedTextMeasurer {
 // The key font's size is the model's: it changes only while the key is drawn.
 class FontSizeScope {
   public:
-    explicit FontSizeScope(platform::FontHandle font) : font_(std::move(font)), kept_(font_.Size()) {}
+    explicit FontSizeScope(platform::FontHandle font)
+        : font_(std::move(font)), kept_(font_.Size()) {}
     ~FontSizeScope() {
         try {
             font_.SetSize(kept_);
@@ -125,8 +126,8 @@ void clsChartObject::SetUpSurface(platform::DrawingSurface& SRC) {
 }
 
 void clsChartObject::SetChartArea(platform::DrawingSurface& SRC) {
-    frame_.chartWidth = CInt(static_cast<Double>(SRC.ScaleWidth()) - frame_.marg[kRightMargin] -
-                             leftOffset_);
+    frame_.chartWidth =
+        CInt(static_cast<Double>(SRC.ScaleWidth()) - frame_.marg[kRightMargin] - leftOffset_);
     frame_.top = CInt(frame_.marg[kTopMargin]);
     frame_.bottom = CInt(static_cast<Double>(SRC.ScaleHeight()) - frame_.marg[kBottomMargin]);
 }
@@ -188,8 +189,7 @@ void clsChartObject::MakeValueAxisLabels(platform::DrawingSurface& SRC) {
     const Double tick = static_cast<Double>(axis.tickStep) * axis.tickUnit;
     const int label = std::max(1, static_cast<int>(axis.labelInterval));
     for (int i = 0; i <= static_cast<int>(axis.tickIntervals); i += label) {
-        const std::string text =
-            NeatNumStep(axis.lower, StoreSingle(i * tick), axis.exponent);
+        const std::string text = NeatNumStep(axis.lower, StoreSingle(i * tick), axis.exponent);
         const Single width = TextWidth(SRC, text);
         valueAxis_.labels.push_back(text);
         valueAxis_.labelWidths.push_back(width);

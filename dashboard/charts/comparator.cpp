@@ -89,9 +89,7 @@ void clsComparator::DrawSqrChart(platform::DrawingSurface& surface, bool, Intege
         [&] { MakeValueAxisLabels(SRC); },
         [&] { PlaceColumns(); },
         [&] { FitNames(SRC); },
-        [&] {
-            frame_.bottom = CInt(frame_.bottom - NameBandHeight(SRC, names_));
-        },
+        [&] { frame_.bottom = CInt(frame_.bottom - NameBandHeight(SRC, names_)); },
         [&] { DrawAxes(SRC); },
         [&] { DrawValueAxisTicks(SRC, axisX_); },
     };
@@ -159,14 +157,14 @@ void clsComparator::SetCommonScale() {
     const Double scale = platform::PowerOfTen(static_cast<int>(axis.exponent));
     valueAxis_.axisTop = StoreSingle(axis.upper * scale);
     valueAxis_.axisBottom = StoreSingle(axis.lower * scale);
-    valueAxis_.axisRange = StoreSingle(static_cast<Double>(valueAxis_.axisTop) -
-                                       valueAxis_.axisBottom);
+    valueAxis_.axisRange =
+        StoreSingle(static_cast<Double>(valueAxis_.axisTop) - valueAxis_.axisBottom);
 }
 
 void clsComparator::PlaceColumns() {
     const Integer w2 = frame_.halfCharWidth;
-    axisX_ = CInt(valueAxis_.widestLabel + valueAxis_.lineHeight + frame_.halfCharHeight +
-                  2.0 * w2 / 3);
+    axisX_ =
+        CInt(valueAxis_.widestLabel + valueAxis_.lineHeight + frame_.halfCharHeight + 2.0 * w2 / 3);
     rightEnd_ = CInt(frame_.chartWidth - 4 * w2);
     const auto count = static_cast<Double>(columns_.size());
     columnWidth_ = StoreSingle((rightEnd_ - axisX_ - 2.0 * w2) / count);

@@ -11,8 +11,7 @@ constexpr int kErrorsThatEndTheDrawing = 3;
 
 }  // namespace
 
-ErrorRule::ErrorRule()
-    : reporter_([](const std::string& prompt) { ShowMsgBox(prompt, 0, ""); }) {}
+ErrorRule::ErrorRule() : reporter_([](const std::string& prompt) { ShowMsgBox(prompt, 0, ""); }) {}
 
 void ErrorRule::Reset() {
     errors_ = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "dashboard/charts/chart_object.h"
 #include "platform/runtime/errors.h"
@@ -76,11 +76,13 @@ void DrawShape(const SymbolPen& pen, Integer code, Long x, Long y, Long w) {
     switch (code) {
         case kOpenSquare:
         case kFilledSquare:
-            surface.Line(x - w, y - w, x + w, y + w, pen.colour,
-                         code == kOpenSquare ? platform::LineShape::kBox
-                                             : platform::LineShape::kFilledBox);
+            surface.Line(
+                x - w, y - w, x + w, y + w, pen.colour,
+                code == kOpenSquare ? platform::LineShape::kBox : platform::LineShape::kFilledBox);
             break;
-        case kOpenCircle: surface.Circle(x, y, w, pen.colour); break;
+        case kOpenCircle:
+            surface.Circle(x, y, w, pen.colour);
+            break;
         case kFilledCircle:
             surface.SetFillColor(pen.colour);
             surface.SetFillStyle(platform::fill_style::kSolid);
@@ -95,15 +97,27 @@ void DrawShape(const SymbolPen& pen, Integer code, Long x, Long y, Long w) {
             pen.Line(x - w, y, x + w, y);
             pen.Line(x, y - w, x, y + w);
             break;
-        case kOpenDiamond: pen.Path(x, y - w, {{-w, w}, {w, w}, {w, -w}, {-w, -w}}); break;
-        case kFilledDiamond:
-            for (Long i = -w; i <= w; ++i) pen.Line(x - w + std::abs(i), y + i, x + w - std::abs(i), y + i);
+        case kOpenDiamond:
+            pen.Path(x, y - w, {{-w, w}, {w, w}, {w, -w}, {-w, -w}});
             break;
-        case kOpenTriangleUp: pen.Path(x, y - w, {{-w, 2 * w}, {2 * w, 0}, {-w, -2 * w}}); break;
-        case kFilledTriangleUp: DrawFilledTriangle(pen, x, y, w, 1); break;
-        case kOpenTriangleDown: pen.Path(x, y + w, {{-w, -2 * w}, {2 * w, 0}, {-w, 2 * w}}); break;
-        case kFilledTriangleDown: DrawFilledTriangle(pen, x, y, w, -1); break;
-        default: break;
+        case kFilledDiamond:
+            for (Long i = -w; i <= w; ++i)
+                pen.Line(x - w + std::abs(i), y + i, x + w - std::abs(i), y + i);
+            break;
+        case kOpenTriangleUp:
+            pen.Path(x, y - w, {{-w, 2 * w}, {2 * w, 0}, {-w, -2 * w}});
+            break;
+        case kFilledTriangleUp:
+            DrawFilledTriangle(pen, x, y, w, 1);
+            break;
+        case kOpenTriangleDown:
+            pen.Path(x, y + w, {{-w, -2 * w}, {2 * w, 0}, {-w, 2 * w}});
+            break;
+        case kFilledTriangleDown:
+            DrawFilledTriangle(pen, x, y, w, -1);
+            break;
+        default:
+            break;
     }
 }
 

@@ -40,16 +40,14 @@ TEST_P(ScalesTest, RoundsTheDataRangeOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ScalesTest,
-    ::testing::Values(ScaleCase{0, 37, 0, 40, 1, 5}, ScaleCase{3, 97, 0, 100, 5, 10},
-                      ScaleCase{1.2f, 3.7f, 1, 4, 0.1, 0.5},
-                      ScaleCase{-56, 1234, -500, 1500, 100, 500},
-                      ScaleCase{0.0041f, 0.0123f, 0.004, 0.013, 0.0005, 0.001},
-                      ScaleCase{0, 65, 0, 70, 5, 10},
-                      // Empty ranges widen by a power of ten around the value.
-                      ScaleCase{5, 5, 4, 6, 0.1, 0.5}, ScaleCase{0, 0, 0, 10, 0.5, 1},
-                      ScaleCase{-5, -5, -6, -4, 0.1, 0.5},
-                      ScaleCase{0.5f, 0.5f, 0.4, 0.6, 0.01, 0.05},
-                      ScaleCase{0, 100, 0, 100, 5, 10}, ScaleCase{0, 1, 0, 1, 0.05, 0.1}));
+    ::testing::Values(
+        ScaleCase{0, 37, 0, 40, 1, 5}, ScaleCase{3, 97, 0, 100, 5, 10},
+        ScaleCase{1.2f, 3.7f, 1, 4, 0.1, 0.5}, ScaleCase{-56, 1234, -500, 1500, 100, 500},
+        ScaleCase{0.0041f, 0.0123f, 0.004, 0.013, 0.0005, 0.001}, ScaleCase{0, 65, 0, 70, 5, 10},
+        // Empty ranges widen by a power of ten around the value.
+        ScaleCase{5, 5, 4, 6, 0.1, 0.5}, ScaleCase{0, 0, 0, 10, 0.5, 1},
+        ScaleCase{-5, -5, -6, -4, 0.1, 0.5}, ScaleCase{0.5f, 0.5f, 0.4, 0.6, 0.01, 0.05},
+        ScaleCase{0, 100, 0, 100, 5, 10}, ScaleCase{0, 1, 0, 1, 0.05, 0.1}));
 
 TEST(ScalesTest, ValuesEqualInTheirSevenDigitsWidenAroundTheLarger) {
     // 1 and 1.0000001 write the same digits: the range would be 0.
@@ -80,9 +78,9 @@ struct NtintCase {
 };
 
 TEST(NtintTest, SplitsIntoDigitsTimesHundredAndPower) {
-    const std::vector<NtintCase> cases = {{7, 700, -2},       {12.5f, 12500, -3}, {0, 0, -2},
-                                          {-56, -5600, -2},   {0.5f, 500, -3},    {1.5e7f, 1500, 4},
-                                          {0.0123f, 12300, -6}, {1e-7f, 100, -9}};
+    const std::vector<NtintCase> cases = {
+        {7, 700, -2},    {12.5f, 12500, -3}, {0, 0, -2},           {-56, -5600, -2},
+        {0.5f, 500, -3}, {1.5e7f, 1500, 4},  {0.0123f, 12300, -6}, {1e-7f, 100, -9}};
     for (const NtintCase& c : cases) {
         float t = 0, e = 0;
         ntint(c.a, t, e);
@@ -102,16 +100,23 @@ class NeatNumTest : public ::testing::Test {
 };
 
 TEST_F(NeatNumTest, WritesLabelsInBothLocales) {
-    const std::vector<NeatCase> cases = {
-        {1200, 0, "1200", "1200"},        {12.5f, 0, "12.5", "12,5"},
-        {0.00123f, 0, "0.00123", "0,00123"}, {1.5e-7f, 0, "1.5E-7", "1,5E-7"},
-        {1.5e9f, 0, "1.5E9", "1,5E9"},    {0.9999999f, 0, "1", "1"},
-        {-500, 0, "-500", "-500"},        {1234567, 0, "1234567", "1234567"},
-        {1.99999f, 0, "1.99999", "1,99999"}, {1.999999f, 0, "2", "2"},
-        {9.999999f, 0, "10", "10"},       {9.999999f, 6, "1E7", "1E7"},
-        {1e-7f, 0, "0.0000001", "0,0000001"}, {1e-8f, 0, "1E-8", "1E-8"},
-        {0, 5, "0", "0"},                 {125, -2, "1.25", "1,25"},
-        {-5000, -2, "-50", "-50"}};
+    const std::vector<NeatCase> cases = {{1200, 0, "1200", "1200"},
+                                         {12.5f, 0, "12.5", "12,5"},
+                                         {0.00123f, 0, "0.00123", "0,00123"},
+                                         {1.5e-7f, 0, "1.5E-7", "1,5E-7"},
+                                         {1.5e9f, 0, "1.5E9", "1,5E9"},
+                                         {0.9999999f, 0, "1", "1"},
+                                         {-500, 0, "-500", "-500"},
+                                         {1234567, 0, "1234567", "1234567"},
+                                         {1.99999f, 0, "1.99999", "1,99999"},
+                                         {1.999999f, 0, "2", "2"},
+                                         {9.999999f, 0, "10", "10"},
+                                         {9.999999f, 6, "1E7", "1E7"},
+                                         {1e-7f, 0, "0.0000001", "0,0000001"},
+                                         {1e-8f, 0, "1E-8", "1E-8"},
+                                         {0, 5, "0", "0"},
+                                         {125, -2, "1.25", "1,25"},
+                                         {-5000, -2, "-50", "-50"}};
     for (const auto& locale : {platform::PeriodLocale(), platform::CommaLocale()}) {
         platform::SetCurrentLocale(locale);
         const bool comma = locale.decimalSign == ',';
@@ -127,9 +132,9 @@ TEST_F(NeatNumTest, StepAtZeroOfANegativeAxisIsZero) {
         std::string text;
     };
     const std::vector<StepCase> cases = {
-        {-5, 5.0000005f, 0, "0"},     // sum is a rounding error away from 0
-        {-500, 500, -2, "0"},         // exactly 0
-        {0, 1e-9f, 0, "1E-9"},        // ll = 0 always writes the sum
+        {-5, 5.0000005f, 0, "0"},  // sum is a rounding error away from 0
+        {-500, 500, -2, "0"},      // exactly 0
+        {0, 1e-9f, 0, "1E-9"},     // ll = 0 always writes the sum
         {-500, 600, -2, "1"},
         {1000, 500, -2, "15"}};
     for (const auto& locale : {platform::PeriodLocale(), platform::CommaLocale()}) {

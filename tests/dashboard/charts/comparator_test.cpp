@@ -185,9 +185,9 @@ TEST_F(ComparatorTest, NamesShrinkBetweenWordsThenAnywhere) {
     // across once the fifth of a line is taken off.
     const std::vector<NameCase> cases = {
         {"Scrap", 200, 100, 14, "Scrap_"},
-        {"Scrap", 200, 18, 11.5f, "Scrap_"},   // fits in the between-words pass
-        {"Scrap", 200, 17, 10.5f, "Scrap_"},   // below 11: the second pass
-        {"Scrap", 200, 5, 7, "Scrap_"},        // never fits: the smallest size
+        {"Scrap", 200, 18, 11.5f, "Scrap_"},       // fits in the between-words pass
+        {"Scrap", 200, 17, 10.5f, "Scrap_"},       // below 11: the second pass
+        {"Scrap", 200, 5, 7, "Scrap_"},            // never fits: the smallest size
         {"Lead Time", 45, 40, 11, "Lead _Time_"},  // two lines between the words
     };
     for (const NameCase& c : cases) {
@@ -221,6 +221,22 @@ TEST_F(ComparatorTest, ChartDialsMissingFromTheModelDrawNothing) {
     Draw(image);
     EXPECT_FALSE(AnyPixelIn(image, 0, 0, 199, 199));
     EXPECT_TRUE(Messages().Messages().empty());
+}
+
+TEST_F(ComparatorTest, TypeColumnsAndQuickModeChangeNothingSeen) {
+    AddDials({{"Scrap", 10, 20, 15}, {"Returns", 0, 30, 12}});
+    const auto pixels = [&](const std::string& info) {
+        platform::ImageSurface image(300, 200);
+        Draw(image, info);
+        std::vector<Long> all;
+        for (Long y = 0; y < 200; ++y)
+            for (Long x = 0; x < 300; ++x) all.push_back(image.GetPixel(x, y));
+        return all;
+    };
+    const auto plain = pixels("DrawPicture;v1;0;0;0;0;0;0;0;1;");
+    EXPECT_EQ(plain, pixels("DrawPicture;v1;4;7;9;0;0;0;0;1;"));
+    EXPECT_EQ(plain, pixels("DrawPictureQuick;v1;0;0;0;0;0;0;0;1;"));
+    EXPECT_EQ(plain, pixels(""));  // no string: no margins on screen, scale 1
 }
 
 TEST_F(ComparatorTest, ScreenPixels) {
@@ -257,8 +273,8 @@ TEST_F(ComparatorTest, PrinterRulesInBlackAndWhite) {
     for (Long y = 60; y < 450; ++y) {
         if (image.GetPixel(centre + 5, y) == kGreyBand) grey = true;
         const Long centreLine = image.GetPixel(centre, y);
-        EXPECT_TRUE(centreLine == kWhite || platform::RedOf(centreLine) ==
-                                                platform::BlueOf(centreLine))
+        EXPECT_TRUE(centreLine == kWhite ||
+                    platform::RedOf(centreLine) == platform::BlueOf(centreLine))
             << y;
     }
     EXPECT_TRUE(grey);

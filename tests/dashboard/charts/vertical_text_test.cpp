@@ -1,10 +1,11 @@
 // Turned text: the surface's turned font on screen, the work picture turned
 // pixel by pixel, and the two bitmap ways of putting it on a page.
+#include "dashboard/charts/vertical_text.h"
+
 #include <string>
 #include <vector>
 
 #include "chart_test_support.h"
-#include "dashboard/charts/vertical_text.h"
 #include "dashboard/core/settings_keys.h"
 #include "platform/drawing/colour.h"
 #include "platform/runtime/numbers.h"
@@ -35,10 +36,10 @@ TEST_F(VerticalTextTest, OnScreenTheTextStandsRightOfXAndAboveY) {
     const Long height = platform::CLng(image.TextHeight("Hello"));
     PrintVertical(image, {40, 150, 10}, "Hello", 0xC00000, Pictures(), false, true);
     EXPECT_TRUE(AnyPixelIn(image, 50, 150 - width, 50 + height, 150));
-    EXPECT_FALSE(AnyPixelIn(image, 0, 0, 48, 199));               // left of x + offset
-    EXPECT_FALSE(AnyPixelIn(image, 52 + height, 0, 199, 199));    // beyond the text height
-    EXPECT_FALSE(AnyPixelIn(image, 0, 152, 199, 199));            // below the foot
-    EXPECT_FALSE(AnyPixelIn(image, 0, 0, 199, 148 - width));      // above the text
+    EXPECT_FALSE(AnyPixelIn(image, 0, 0, 48, 199));             // left of x + offset
+    EXPECT_FALSE(AnyPixelIn(image, 52 + height, 0, 199, 199));  // beyond the text height
+    EXPECT_FALSE(AnyPixelIn(image, 0, 152, 199, 199));          // below the foot
+    EXPECT_FALSE(AnyPixelIn(image, 0, 0, 199, 148 - width));    // above the text
     EXPECT_EQ(0, image.TextAngle());
     // On screen the colour stays, black and white or not.
     bool coloured = false;
