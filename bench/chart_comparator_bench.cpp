@@ -45,6 +45,7 @@ std::unique_ptr<LargeComparator> Build() {
     auto large = std::make_unique<LargeComparator>();
     large->model->SetTitle("Quality dashboard of all plants");
     large->document.intHighestDial = 299;
+    large->document.print.BackgroundColour = 0xFFFFFF;
     for (int g = 0; g < 20; ++g) {
         auto group = large->model->BusinessObjectives()->Add();
         group->SetName("Plant " + std::to_string(g + 1));
