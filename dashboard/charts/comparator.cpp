@@ -53,9 +53,8 @@ std::string ComparatorTitle(std::string_view dashboardTitle) {
     return title;
 }
 
-void clsComparator::DrawSqrChart(platform::DrawingSurface& surface, bool, Integer startv,
-                                 Integer endv, std::optional<Margins> marg,
-                                 Single PrintingFontShrinkSent) {
+void clsComparator::DrawSqrChart(platform::DrawingSurface& surface, bool, Integer, Integer,
+                                 std::optional<Margins> marg, Single PrintingFontShrinkSent) {
     platform::DrawingSurface& SRC = surface;
     if (CountChartFileDials(*document) == 0) {
         WriteNoFilesText(SRC, marg, kNoComparatorFilesText);
@@ -63,10 +62,8 @@ void clsComparator::DrawSqrChart(platform::DrawingSurface& surface, bool, Intege
     }
     GatherColumns();
     if (columns_.empty()) return;
-    startv = 1;
-    endv = static_cast<Integer>(columns_.size());
-    startv_ = startv;
-    (void)endv;
+    // The first and last column passed in give way to 1 and the count.
+    startv_ = 1;
     // From here on every error goes to the error rule.
     const std::vector<std::function<void()>> steps = {
         [&] { TakeMargins(marg, PrintingFontShrinkSent); },
