@@ -185,6 +185,57 @@ TEST_F(ChartObjectTest, NameFontFollowsTheFirstDialAndStaysWithoutOne) {
     EXPECT_FLOAT_EQ(10, dial->ShortDescriptionFont().Size());
 }
 
+struct BlockCase {
+    std::string text;
+    Integer thickness;
+    Integer length;
+};
+
+TEST_F(ChartObjectTest, VerticalLinesMeasureTheBlock) {
+    // Fixed metrics at 10 points: a character 5 wide, a line 20 high.
+    const std::vector<BlockCase> cases = {{"", 20, 0},
+                                          {"Scrap", 20, 25},
+                                          {"Lead_Time", 40, 20},
+                                          {"Lead_Time_", 40, 20},
+                                          {"Lead__Time", 60, 20}};
+    for (const BlockCase& c : cases) {
+        platform::ImageSurface image(100, 100);
+        ProbeChart chart;
+        Prepare(chart, image);
+        chart.body = [&](ProbeChart& p, platform::DrawingSurface& s) {
+            s.Font().SetSize(10);
+            Integer thickness = 0;
+            Integer length = 0;
+            p.PrintVerticalLines(s, c.text, 50, 10, 0, thickness, length, true);
+            EXPECT_EQ(c.thickness, thickness) << c.text;
+            EXPECT_EQ(c.length, length) << c.text;
+        };
+        chart.DrawForExternal();
+        EXPECT_FALSE(testing::AnyPixelIn(image, 0, 0, 99, 99)) << "measuring writes nothing";
+    }
+}
+
+TEST_F(ChartObjectTest, VerticalLinesStandSideBySideCentredOnX) {
+    platform::ImageSurface image(200, 200);
+    ProbeChart chart;
+    Prepare(chart, image);
+    chart.measure = &gaugery::SurfaceTextMeasure();
+    Integer thickness = 0;
+    Integer length = 0;
+    chart.body = [&](ProbeChart& p, platform::DrawingSurface& s) {
+        s.Font().SetName("arial");
+        s.Font().SetSize(10);
+        p.PrintVerticalLines(s, "Lead_Time", 100, 20, 0xC00000, thickness, length, false);
+    };
+    chart.DrawForExternal();
+    const Long left = 100 - thickness / 2;
+    EXPECT_TRUE(testing::AnyPixelIn(image, left, 20, left + thickness / 2, 20 + length));
+    EXPECT_TRUE(testing::AnyPixelIn(image, 100, 20, left + thickness, 20 + length));
+    EXPECT_FALSE(testing::AnyPixelIn(image, 0, 0, left - 2, 199));
+    EXPECT_FALSE(testing::AnyPixelIn(image, left + thickness + 2, 0, 199, 199));
+    EXPECT_FALSE(testing::AnyPixelIn(image, 0, 22 + length, 199, 199));
+}
+
 // --- Point symbols ------------------------------------------------------------------
 
 // The pixels a symbol leaves on a fresh 40 x 40 picture.
