@@ -185,6 +185,48 @@ TEST_F(ChartObjectTest, NameFontFollowsTheFirstDialAndStaysWithoutOne) {
     EXPECT_FLOAT_EQ(10, dial->ShortDescriptionFont().Size());
 }
 
+TEST_F(ChartObjectTest, LinesAndTextsGoThroughTheLeftOffsetAndThePageEdge) {
+    struct TextCase {
+        Integer x;
+        bool printer;
+        bool written;
+    };
+    // Fixed metrics at 10 points: "AB" is 10 wide and 20 high; the page is
+    // 100 wide and the left offset 20.
+    const std::vector<TextCase> cases = {
+        {70, true, false}, {69, true, true}, {70, false, true}, {-25, true, false}};
+    for (const TextCase& c : cases) {
+        platform::ImageSurface image(100, 60);
+        ProbeChart chart;
+        Prepare(chart, image);
+        chart.blnDrawPictureIsPrinter = c.printer;
+        chart.body = [&](ProbeChart& p, platform::DrawingSurface& s) {
+            p.SettleMargins(s);
+            s.Font().SetName("arial");
+            s.Font().SetSize(10);
+            p.gprin(s, c.x, 10, "AB", 0);
+        };
+        chart.DrawForExternal("DrawPicture;v1;0;0;0;0;0;0;20;1;");
+        EXPECT_EQ(c.written, testing::AnyPixelIn(image, 0, 0, 99, 59)) << c.x << " " << c.printer;
+    }
+    for (const bool printer : {false, true}) {
+        platform::ImageSurface image(100, 60);
+        ProbeChart chart;
+        Prepare(chart, image);
+        chart.blnDrawPictureIsPrinter = printer;
+        chart.body = [&](ProbeChart& p, platform::DrawingSurface& s) {
+            p.SettleMargins(s);
+            p.lin(s, 5, 5, 5, 5, 0);  // a line of no length: nothing
+            p.lin(s, 0, 30, 10, 30, 0xFF);
+        };
+        chart.DrawForExternal("DrawPicture;v1;0;0;0;0;0;0;20;1;");
+        EXPECT_EQ(kWhite, image.GetPixel(25, 5));
+        EXPECT_EQ(0xFF, image.GetPixel(20, 30));
+        // On screen a one-pixel line gets its end point.
+        EXPECT_EQ(printer ? kWhite : 0xFF, image.GetPixel(30, 30));
+    }
+}
+
 struct BlockCase {
     std::string text;
     Integer thickness;

@@ -51,6 +51,7 @@ class ProbeChart final : public clsChartObject {
                          Single columnWidth) {
         return FitVerticalName(s, name, nameLength, columnWidth);
     }
+    using clsChartObject::SettleMargins;
     using clsChartObject::Step;
     using clsChartObject::TakeMargins;
 
