@@ -9,6 +9,7 @@
 #include "dashboard/core/multi_line_box.h"
 #include "gaugery/model/business_objective.h"
 #include "platform/drawing/colour.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
@@ -194,8 +195,10 @@ Integer clsComparator::ColumnCentre(Integer k) const {
 }
 
 void clsComparator::DrawName(platform::DrawingSurface& SRC, std::size_t k) {
+    // A name the fitting step skipped is out of range, as an array index.
+    if (k >= names_.size()) platform::RaiseError(9, "DrawSqrChart");
     sethaxlfont(SRC);
-    SRC.Font().SetSize(names_.at(k).fontSize);
+    SRC.Font().SetSize(names_[k].fontSize);
     const Integer centreX = ColumnCentre(static_cast<Integer>(k + 1));
     const Integer h2 = frame_.halfCharHeight;
     lin(SRC, centreX, CInt(frame_.bottom + 4.0 * h2 / 3 - 1), centreX, frame_.bottom, 0);
