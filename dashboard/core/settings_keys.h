@@ -116,6 +116,10 @@ inline constexpr std::array<SettingKey, kRecentFileSlots> kRecentFiles = {
     SettingKey{kProgramApp, "RecentFileList", "File4", ""}};
 
 inline constexpr SettingKey kSplashLastShown = {kProgramApp, "StartUp", "SplashLastShown", ""};
+// How the chart views write turned text on a printer (read machine value
+// first): 0 turned font, 1 turned picture, 2 or other: lines.
+inline constexpr SettingKey kVerticalPrintingOption = {kKelvaneApp, "StartUp",
+                                                       "VerticalPrintingOption", ""};
 inline constexpr SettingKey kJpegQuality100Asked = {kProgramApp, "DontAskAgain", "JpegQuality100",
                                                     "0"};
 inline constexpr SettingKey kShowTipsAtStartup = {kProgramApp, "DontAskAgain",

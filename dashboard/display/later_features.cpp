@@ -1,10 +1,25 @@
 #include "dashboard/display/later_features.h"
 
+#include "dashboard/charts/comparator.h"
 #include "dashboard/display/display_window.h"
+#include "platform/runtime/errors.h"
 
 namespace dashboard::display {
 
-bool DrawComparatorChart(const ChartViewDrawing&) { return false; }
+bool DrawComparatorChart(const ChartViewDrawing& drawing) {
+    charts::clsComparator chart;
+    chart.picTemp1 = &drawing.picTemp1;
+    chart.picTemp2 = &drawing.picTemp2;
+    chart.DrawPictureObject = &drawing.DrawPictureObject;
+    chart.blnDrawPictureIsPrinter = false;
+    chart.document = &drawing.document;
+    chart.model = &drawing.model;
+    try {
+        return chart.DrawForExternal(drawing.strAdditionalInfo);
+    } catch (const platform::RuntimeError&) {
+        return false;
+    }
+}
 
 std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing&) { return nullptr; }
 

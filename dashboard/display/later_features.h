@@ -21,8 +21,8 @@ class frmDisplay;
 // the model just built, and the drawing information string.
 struct ChartViewDrawing {
     platform::DrawingSurface& DrawPictureObject;
-    platform::DrawingSurface& picTemp1;
-    platform::DrawingSurface& picTemp2;
+    platform::ImageSurface& picTemp1;
+    platform::ImageSurface& picTemp2;
     const DashboardDocument& document;
     gaugery::clsDashboard& model;
     std::string strAdditionalInfo;
@@ -34,7 +34,9 @@ class ParetoChartObject {
     virtual ~ParetoChartObject() = default;
 };
 
-// The Comparator view; false when it could not be drawn.
+// The Comparator view, drawn by a new chart object each time; false when it
+// could not be drawn or its drawing was ended by errors (no web picture is
+// made from it then).
 bool DrawComparatorChart(const ChartViewDrawing& drawing);
 // The Pareto view; the chart object to keep, nullptr when nothing was drawn.
 std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing& drawing);

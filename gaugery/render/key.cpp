@@ -75,15 +75,17 @@ void clsDashboard::DrawKeyForExternalApp(platform::DrawingSurface& objDestinatio
     if (dblKeyHeight) *dblKeyHeight = KeyBandHeight();
     if (blnDoNotDrawOnlyReturnKeyHeight) return;
     Destination dest(objDestination);
-    if (sngScaleLeft == 0 || sngScaleTop == 0) {
+    if (sngScaleLeft == 0 && sngScaleTop == 0) {
         DrawKey(*this, dest);
         return;
     }
+    // Each offset moves the origin on its own: a chart with no left margin
+    // but a top one still has its key at the foot of its area.
     const Single left = objDestination.ScaleLeft();
     const Single top = objDestination.ScaleTop();
     const Integer mode = objDestination.ScaleMode();
-    objDestination.SetScaleLeft(-sngScaleLeft);
-    objDestination.SetScaleTop(-sngScaleTop);
+    if (sngScaleLeft != 0) objDestination.SetScaleLeft(-sngScaleLeft);
+    if (sngScaleTop != 0) objDestination.SetScaleTop(-sngScaleTop);
     DrawKey(*this, dest);
     objDestination.SetScaleLeft(left);
     objDestination.SetScaleTop(top);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -166,6 +167,32 @@ TEST_F(WebPageRunTest, TheNestedDashboardsPageIsMadeByItsOwnRun) {
     ASSERT_EQ(RunJpeg(Example()).exitCode, 0);
     EXPECT_TRUE(fs::exists(ExampleFolder() / "Sites_dsh.htm"));
     EXPECT_TRUE(fs::exists(ExampleFolder() / "Sites_dsh.jpg"));
+}
+
+TEST_F(WebPageRunTest, TheComparatorViewMakesAPictureOfTheChart) {
+    // The display type is the first number of the third line.
+    std::string dashboard = ReadBytes(Example());
+    const std::size_t third = dashboard.find('\n', dashboard.find('\n') + 1) + 1;
+    ASSERT_EQ(dashboard.compare(third, 4, "0,0\r"), 0);
+    dashboard[third] = '1';
+    WriteBytes(Example(), dashboard);
+    const ProgramRun run = RunJpeg(Example());
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    const QImage image(QString::fromStdString((ExampleFolder() / "Example_dsh.jpg").string()),
+                       "JPEG");
+    ASSERT_FALSE(image.isNull());
+    // The light-green bands of the columns cover a good part of the picture.
+    int band = 0;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - 128) < 16 && c.green() > 235 && std::abs(c.blue() - 128) < 16) {
+                ++band;
+            }
+        }
+    }
+    EXPECT_GT(band, 2000);
 }
 
 TEST_F(WebPageRunTest, AWebFolderHoldsThePagesAndIsCreated) {

@@ -113,13 +113,21 @@ TEST(KeyForExternalApp, OnlyTheHeightChangesTheAreaButDrawsNothing) {
         for (Long x = 0; x < 400; x += 3) ASSERT_EQ(image.Point(x, y), 0xFFFFFF);
 }
 
-TEST(KeyForExternalApp, ShiftsOnlyWhenBothOffsetsAreGivenAndRestoresTheScale) {
+TEST(KeyForExternalApp, EachOffsetMovesTheOriginOnItsOwnAndTheScaleIsRestored) {
     auto dashboard = BuildDashboard({2});
     platform::ImageSurface image(400, 300);
     dashboard->DrawKeyForExternalApp(image, 300, 200, false, nullptr, 50, 0);
     EXPECT_EQ(dashboard->KeyLineY(), 190);  // 200 - 10.5 rounds to even
-    EXPECT_EQ(image.Point(100, 190), 0);    // line at 189.5, no shift
+    EXPECT_EQ(image.Point(100, 190), 0);    // line at 189.5: no top offset
     EXPECT_EQ(image.Point(100, 240), 0xFFFFFF);
+    EXPECT_EQ(image.Point(20, 190), 0xFFFFFF);  // moved 50 right: nothing at the far left
+    image.Cls();
+    // No left margin but a top one: the key still stands at the foot of the area.
+    dashboard->DrawKeyForExternalApp(image, 300, 200, false, nullptr, 0, 50);
+    EXPECT_EQ(image.Point(100, 240), 0);
+    EXPECT_EQ(image.Point(100, 190), 0xFFFFFF);
+    EXPECT_EQ(image.ScaleLeft(), 0);
+    EXPECT_EQ(image.ScaleTop(), 0);
     image.Cls();
     dashboard->DrawKeyForExternalApp(image, 300, 200, false, nullptr, 50, 50);
     EXPECT_EQ(image.Point(100, 240), 0);  // moved 50 down

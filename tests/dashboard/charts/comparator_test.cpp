@@ -1,0 +1,324 @@
+// The Comparator chart: its layout with fixed metrics, the boxes it writes
+// back on screen, and its pixels on pictures and printed pages.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "chart_test_support.h"
+#include "platform/drawing/colour.h"
+#include "platform/printing/print_document.h"
+#include "platform/printing/printers.h"
+#include "platform/runtime/numbers.h"
+
+namespace dashboard::charts {
+namespace {
+
+using testing::AnyPixelIn;
+using testing::ChartTest;
+using testing::DialSpec;
+using testing::kGroupColours;
+using testing::kWhite;
+using testing::ProbeChart;
+
+constexpr Long kBand = platform::ColourFromRgb(128, 255, 128);
+constexpr Long kGreyBand = platform::ColourFromRgb(192, 192, 192);
+
+class ComparatorTest : public ChartTest {
+  protected:
+    // Draws a Comparator on `surface` (screen unless said) and returns it.
+    std::unique_ptr<clsComparator> Draw(platform::DrawingSurface& surface,
+                                        const std::string& info = "DrawPicture;v1;0;0;0;0;0;0;0;1;",
+                                        bool printer = false) {
+        auto chart = std::make_unique<clsComparator>();
+        Prepare(*chart, surface);
+        chart->blnDrawPictureIsPrinter = printer;
+        EXPECT_TRUE(chart->DrawForExternal(info));
+        return chart;
+    }
+    std::vector<std::shared_ptr<gaugery::clsDial>> Dials() {
+        std::vector<std::shared_ptr<gaugery::clsDial>> dials;
+        for (Long g = 1; g <= Model().BusinessObjectives()->Count(); ++g) {
+            auto group = Model().BusinessObjectives()->Item(g)->Dials();
+            for (Long d = 1; d <= group->Count(); ++d) dials.push_back(group->Item(d));
+        }
+        return dials;
+    }
+};
+
+TEST(ComparatorTitleTest, ReplacesTheFirstDashboardWordInAnyCase) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Plant dashboard", "Plant Comparator"},
+        {"Our DASHBOARD of the week", "Our Comparator of the week"},
+        {"Dashboard and dashboard", "Comparator and dashboard"},
+        {"Weekly figures", "Weekly figures"},
+        {"", ""}};
+    for (const auto& [title, expected] : cases) EXPECT_EQ(expected, ComparatorTitle(title));
+}
+
+TEST_F(ComparatorTest, OneColumnTakesTheRightHalfOfTheRoom) {
+    AddDials({{"Scrap"}});
+    platform::ImageSurface image(600, 400);
+    const auto chart = Draw(image);
+    const Integer w2 = chart->Frame().halfCharWidth;
+    EXPECT_EQ(2, w2);
+    EXPECT_EQ(8, chart->Frame().halfCharHeight);
+    const Integer rightEnd = 600 - 4 * w2;
+    const double room = rightEnd - chart->AxisX() - 2 * w2;
+    const Integer centre = chart->ColumnCentre(1);
+    EXPECT_EQ(platform::CInt(chart->AxisX() + 2 * w2 + room / 2), centre);
+    EXPECT_EQ(rightEnd - centre, chart->ColumnWidth());
+}
+
+TEST_F(ComparatorTest, ManyColumnsShareTheRoom) {
+    std::vector<DialSpec> specs;
+    for (int i = 0; i < 10; ++i) specs.push_back({"Dial " + std::to_string(i), 1.0 * i, 10.0 + i});
+    AddDials(specs);
+    platform::ImageSurface image(800, 400);
+    const auto chart = Draw(image);
+    const Integer rightEnd = 800 - 4 * chart->Frame().halfCharWidth;
+    const Integer first = chart->ColumnCentre(1);
+    EXPECT_EQ(platform::Int((rightEnd - first) / 10.0), chart->ColumnWidth());
+    const double room = rightEnd - chart->AxisX() - 2 * chart->Frame().halfCharWidth;
+    EXPECT_NEAR(room / 10, chart->ColumnWidth(), room / 200 + 1);
+    for (Integer k = 2; k <= 10; ++k) {
+        EXPECT_EQ(platform::Int(first + (k - 1) * chart->ColumnWidth() + 0.5),
+                  chart->ColumnCentre(k));
+    }
+    EXPECT_EQ(10u, chart->Columns().size());
+}
+
+TEST_F(ComparatorTest, OnlyDialsWithChartFilesAreColumnsInGroupOrder) {
+    auto first = AddGroup();
+    auto second = AddGroup();
+    AddDial(*second, {"B"});
+    AddDial(*first, {"Other", 1, 2, 1.5, "1", "2", "1.5", "notes.txt"});
+    AddDial(*first, {"A", 1, 2, 1.5, "1", "2", "1.5", "data.SPC"});
+    platform::ImageSurface image(400, 300);
+    const auto chart = Draw(image);
+    ASSERT_EQ(2u, chart->Columns().size());
+    EXPECT_EQ(1, chart->Columns()[0].group);
+    EXPECT_EQ(2, chart->Columns()[0].dial);
+    EXPECT_EQ(kGroupColours[0], chart->Columns()[0].colour);
+    EXPECT_EQ(2, chart->Columns()[1].group);
+}
+
+TEST_F(ComparatorTest, HitBoxesAreWrittenOnScreenOnly) {
+    AddDials({{"Scrap"}, {"Returns", 0, 30, 12}});
+    for (const bool printer : {false, true}) {
+        for (const auto& dial : Dials()) {
+            dial->SetX_Position(-7);
+            dial->SetShortDescriptionWidth(-7);
+        }
+        Model().SetTitle_X_Left(-7);
+        platform::ImageSurface image(500, 400);
+        const auto chart = Draw(image, "", printer);
+        const auto dials = Dials();
+        if (printer) {
+            EXPECT_EQ(-7, Model().Title_X_Left());
+            for (const auto& dial : dials) EXPECT_EQ(-7, dial->X_Position());
+            continue;
+        }
+        EXPECT_GE(Model().Title_X_Left(), 0);
+        EXPECT_GT(Model().Title_X_Right(), Model().Title_X_Left());
+        EXPECT_GT(Model().Title_Y_Bottom(), Model().Title_Y_Top());
+        EXPECT_EQ(-1, Model().CentralText_X_Left());
+        EXPECT_EQ(-1, Model().CentralText_Y_Bottom());
+        for (std::size_t k = 0; k < dials.size(); ++k) {
+            const auto& dial = *dials[k];
+            EXPECT_EQ(chart->ColumnCentre(static_cast<Integer>(k + 1)), dial.X_Position());
+            EXPECT_GT(dial.Width(), 0);
+            EXPECT_GT(dial.Height(), 0);
+            EXPECT_GT(dial.ShortDescriptionWidth(), 0);
+            EXPECT_GT(dial.ShortDescriptionHeight(), 0);
+            EXPECT_GT(dial.ShortDescriptionY(), dial.Y_Position());
+        }
+        // The second dial's band (0 to 30) is taller than the first's (10 to 20).
+        EXPECT_GT(dials[1]->Height(), dials[0]->Height());
+    }
+}
+
+TEST_F(ComparatorTest, BracketedLimitsShapeTheBandButHaveNoTicks) {
+    AddDials({{"Open", 10, 20, 15, "(10", "[20", "15"}, {"Plain", 10, 20, 15}});
+    platform::ImageSurface image(500, 400);
+    const auto chart = Draw(image);
+    EXPECT_FALSE(chart->Columns()[0].usable[0]);
+    EXPECT_FALSE(chart->Columns()[0].usable[1]);
+    EXPECT_TRUE(chart->Columns()[1].usable[0]);
+    const auto dials = Dials();
+    for (std::size_t k = 0; k < 2; ++k) {
+        const auto& dial = *dials[k];
+        const Long lowerY = dial.Y_Position() + dial.Height() / 2;
+        const Long x = dial.X_Position() - dial.Width() / 2 + 2;
+        const Long tick = image.GetPixel(x, lowerY);
+        if (k == 0) {
+            EXPECT_EQ(kBand, tick);  // the band, no tick over it
+        } else {
+            EXPECT_EQ(kGroupColours[0], tick);
+        }
+    }
+}
+
+TEST_F(ComparatorTest, EmptyValueDrawsNoCrossAndLeavesTheScale) {
+    AddDials({{"No value", 10, 20, 1000, "10", "20", ""}});
+    platform::ImageSurface image(500, 400);
+    const auto chart = Draw(image);
+    EXPECT_FALSE(chart->Columns()[0].usable[2]);
+    // The axis runs 10 to 20: the scale ignores the value 1000.
+    EXPECT_EQ(10, chart->axis.lower * std::pow(10.0, chart->axis.exponent));
+    EXPECT_EQ(20, chart->axis.upper * std::pow(10.0, chart->axis.exponent));
+    const auto& dial = *Dials()[0];
+    EXPECT_NE(0, image.GetPixel(dial.X_Position() - 2, dial.Y_Position() - 2));
+}
+
+struct NameCase {
+    std::string name;
+    Integer nameLength;
+    Single columnWidth;
+    Single size;
+    std::string lines;
+};
+
+TEST_F(ComparatorTest, NamesShrinkBetweenWordsThenAnywhere) {
+    // Fixed metrics: a line is twice the size high, so one line is 1.6 x size
+    // across once the fifth of a line is taken off.
+    const std::vector<NameCase> cases = {
+        {"Scrap", 200, 100, 14, "Scrap_"},
+        {"Scrap", 200, 18, 11.5f, "Scrap_"},       // fits in the between-words pass
+        {"Scrap", 200, 17, 10.5f, "Scrap_"},       // below 11: the second pass
+        {"Scrap", 200, 5, 7, "Scrap_"},            // never fits: the smallest size
+        {"Lead Time", 45, 40, 11, "Lead _Time_"},  // two lines between the words
+    };
+    for (const NameCase& c : cases) {
+        platform::ImageSurface image(200, 200);
+        ProbeChart chart;
+        Prepare(chart, image);
+        VerticalName fitted;
+        chart.body = [&](ProbeChart& p, platform::DrawingSurface& s) {
+            fitted = p.FitName(s, c.name, c.nameLength, c.columnWidth);
+        };
+        chart.DrawForExternal();
+        EXPECT_FLOAT_EQ(c.size, fitted.fontSize) << c.name << " " << c.columnWidth;
+        EXPECT_EQ(c.lines, fitted.lines) << c.name << " " << c.columnWidth;
+    }
+}
+
+TEST_F(ComparatorTest, NoChartFilesWritesTheMessageOnly) {
+    AddDials({{"Other", 1, 2, 1.5, "1", "2", "1.5", "sites.dsh"}});
+    platform::ImageSurface image(500, 300);
+    Draw(image);
+    // Four fixed-metric lines (16.5 each) down: the text's row begins at 66.
+    EXPECT_FALSE(AnyPixelIn(image, 0, 0, 499, 64));
+    EXPECT_TRUE(AnyPixelIn(image, 0, 66, 499, 85));
+    EXPECT_FALSE(AnyPixelIn(image, 0, 100, 499, 299));
+}
+
+TEST_F(ComparatorTest, ChartDialsMissingFromTheModelDrawNothing) {
+    AddDials({{"A"}});
+    Model().BusinessObjectives()->Item(1)->Dials()->Item(1)->SetTag("not a slot");
+    platform::ImageSurface image(200, 200);
+    Draw(image);
+    EXPECT_FALSE(AnyPixelIn(image, 0, 0, 199, 199));
+    EXPECT_TRUE(Messages().Messages().empty());
+}
+
+TEST_F(ComparatorTest, TypeColumnsAndQuickModeChangeNothingSeen) {
+    AddDials({{"Scrap", 10, 20, 15}, {"Returns", 0, 30, 12}});
+    const auto pixels = [&](const std::string& info) {
+        platform::ImageSurface image(300, 200);
+        Draw(image, info);
+        std::vector<Long> all;
+        for (Long y = 0; y < 200; ++y)
+            for (Long x = 0; x < 300; ++x) all.push_back(image.GetPixel(x, y));
+        return all;
+    };
+    const auto plain = pixels("DrawPicture;v1;0;0;0;0;0;0;0;1;");
+    EXPECT_EQ(plain, pixels("DrawPicture;v1;4;7;9;0;0;0;0;1;"));
+    EXPECT_EQ(plain, pixels("DrawPictureQuick;v1;0;0;0;0;0;0;0;1;"));
+    EXPECT_EQ(plain, pixels(""));  // no string: no margins on screen, scale 1
+}
+
+TEST_F(ComparatorTest, ScreenPixels) {
+    AddDials({{"Scrap", 10, 20, 15}});
+    Doc().print.BackgroundColour = kWhite;
+    platform::ImageSurface image(400, 300);
+    Draw(image);
+    const auto& dial = *Dials()[0];
+    const Long x = dial.X_Position();
+    const Long y = dial.Y_Position();
+    EXPECT_EQ(kBand, image.GetPixel(x - dial.Width() / 2 + 3, y + dial.Height() / 4));
+    EXPECT_EQ(kGroupColours[0], image.GetPixel(x, y + dial.Height() / 4));  // centre line
+    EXPECT_EQ(0, image.GetPixel(x, y));                                     // the cross at 15
+    EXPECT_EQ(0, image.GetPixel(x + 2, y + 2));
+    EXPECT_EQ(0, image.GetPixel(0, 150));  // the frame
+    EXPECT_EQ(kWhite, image.GetPixel(5, 5));
+}
+
+TEST_F(ComparatorTest, PrinterRulesInBlackAndWhite) {
+    AddDials({{"Scrap", 10, 20, 15}});
+    platform::ImageSurface image(600, 500);
+    auto chart = std::make_unique<clsComparator>();
+    Prepare(*chart, image);
+    chart->blnDrawPictureIsPrinter = true;
+    chart->PrintBlackWhite = true;
+    ASSERT_TRUE(chart->DrawForExternal());
+    // 50-pixel margins: the frame stands at 50, nothing left of it.
+    EXPECT_EQ(0, image.GetPixel(50, 250));
+    EXPECT_FALSE(AnyPixelIn(image, 0, 0, 45, 499));
+    EXPECT_FALSE(AnyPixelIn(image, 0, 0, 599, 45));
+    const Integer centre = static_cast<Integer>(chart->ColumnCentre(1) + 50);
+    // Grey band, black centre line, and every pixel of the texts without hue.
+    bool grey = false;
+    for (Long y = 60; y < 450; ++y) {
+        if (image.GetPixel(centre + 5, y) == kGreyBand) grey = true;
+        const Long centreLine = image.GetPixel(centre, y);
+        EXPECT_TRUE(centreLine == kWhite ||
+                    platform::RedOf(centreLine) == platform::BlueOf(centreLine))
+            << y;
+    }
+    EXPECT_TRUE(grey);
+    // (The key at the foot is the dial library's, in the group colours.)
+    for (Long y = 0; y < 420; ++y) {
+        for (Long x = 0; x < 600; ++x) {
+            const Long c = image.GetPixel(x, y);
+            if (c == kGreyBand) continue;
+            ASSERT_EQ(platform::RedOf(c), platform::GreenOf(c)) << x << "," << y;
+            ASSERT_EQ(platform::RedOf(c), platform::BlueOf(c)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(ComparatorTest, OnePrintToThePdfPrinterEndsItsDocument) {
+    AddDials({{"Scrap", 10, 20, 15}, {"Returns", 0, 5, 2}});
+    const auto pdf = RootFolder() / "chart.pdf";
+    platform::SetPdfOutputFile(pdf.string());
+    platform::PrinterSurface printer("PDF");
+    clsComparator chart;
+    Prepare(chart, printer);
+    chart.measure = &gaugery::SurfaceTextMeasure();
+    chart.blnDrawPictureIsPrinter = true;
+    ASSERT_TRUE(chart.DrawForExternal("DrawPicture;v1;0;0;0;100;100;100;100;1;"));
+    EXPECT_TRUE(printer.DocumentOpen());
+    printer.EndDoc();
+    EXPECT_FALSE(printer.DocumentOpen());
+    std::ifstream file(pdf, std::ios::binary);
+    std::string head(4, '\0');
+    file.read(head.data(), 4);
+    EXPECT_EQ("%PDF", head);
+    EXPECT_TRUE(Messages().Messages().empty());
+}
+
+TEST_F(ComparatorTest, ErrorsThatEndTheDrawingAreReported) {
+    AddDials({{"Scrap"}});
+    platform::ImageSurface image(400, 300);
+    clsComparator chart;
+    Prepare(chart, image);
+    // A font scale of 0 makes every chart font size fail.
+    EXPECT_FALSE(chart.DrawForExternal("DrawPicture;v1;0;0;0;0;0;0;0;0;"));
+    EXPECT_EQ(3u, Messages().Messages().size());
+    EXPECT_FLOAT_EQ(10, Model().BusinessObjectivesFont().Size());
+}
+
+}  // namespace
+}  // namespace dashboard::charts
