@@ -32,9 +32,17 @@ std::string OwnFolder() {
         .value_or("");
 }
 
+// The folder as a full path: the main program is handed full paths.
+std::string AbsoluteFolder(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(platform::ToFsPath(folder), error);
+    return error ? folder : platform::FromFsPath(absolute).value_or(folder);
+}
+
 // The unattended run over one folder; its exit status.
-int RunFolder(const std::string& folder) {
+int RunFolder(const std::string& commandLineFolder) {
     namespace status = batchweave::exit_status;
+    const std::string folder = AbsoluteFolder(commandLineFolder);
     if (!IsFolder(folder)) {
         dashboard::ShowMsgBox("The folder \"" + folder + "\" does not exist.",
                               platform::message_box::kExclamation);

@@ -75,6 +75,9 @@ void frmDashboardHTML::Activate() {
     do {
         RunPass();
     } while (blnContinuouslyMake && !blnCancelled && PauseBeforeNextPass());
+    // A run the user ended (also between continuous passes) did not make
+    // everything it was asked to.
+    if (blnCancelled) results_.cancelled = true;
 }
 
 void frmDashboardHTML::Cancel() {

@@ -92,6 +92,13 @@ TEST_F(BatchweaveRunTest, EveryDashboardOfTheTreeGetsItsPagesAndTheStatusIsZero)
     EXPECT_EQ(Handshake("To"), "");
 }
 
+TEST_F(BatchweaveRunTest, AFolderNamedRelativeToTheWorkingFolderIsMadeFull) {
+    const ProgramRun run = Run({"\"dashboards\""});  // as a scheduler may quote it
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_TRUE(fs::exists(PageOf(Dashboards()[3], "jpg")));
+}
+
 TEST_F(BatchweaveRunTest, ABrokenDashboardIsNamedAndTheOthersAreStillMade) {
     const fs::path broken = Tree() / "plant two" / "Broken.dsh";
     std::ofstream(broken, std::ios::binary) << "\x89PNG\r\n\x1a\n not a dashboard";

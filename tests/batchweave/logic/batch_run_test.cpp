@@ -251,6 +251,7 @@ TEST_F(BatchRunTest, ContinuousModeRepeatsTheListUntilCancel) {
     EXPECT_EQ(log_->Runs().size(), 2u);
     EXPECT_EQ(results.made, 2);
     EXPECT_EQ(results.passes, 3);
+    EXPECT_TRUE(results.cancelled);
     EXPECT_TRUE(view_.Has("caption:Making HTML Files - CONTINUOUSLY"));
     EXPECT_EQ(Prompts(), std::vector<std::string>{});
 }
