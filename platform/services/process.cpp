@@ -303,9 +303,12 @@ ProgramStart StartChildProgram(std::string_view program, const std::vector<std::
 
 ChildStatus WaitForChild(Long processId, std::optional<Double> timeoutSeconds,
                          const std::function<bool()>& stopWaiting) {
-    // Short event-loop waits between looks: the end is seen within one step
-    // and the program's windows keep answering meanwhile.
-    constexpr Double kStepSeconds = 0.02;
+    // Short event-loop waits between looks, growing from 1 ms to 20 ms: a
+    // quick child is seen at once, a long one within 20 ms, and the
+    // program's windows keep answering meanwhile.
+    constexpr Double kFirstStepSeconds = 0.001;
+    constexpr Double kLongestStepSeconds = 0.02;
+    Double nextStep = kFirstStepSeconds;
     if (processId <= 0) {
         ChildStatus unknown;
         unknown.ended = true;
@@ -315,7 +318,8 @@ ChildStatus WaitForChild(Long processId, std::optional<Double> timeoutSeconds,
     while (true) {
         if (std::optional<ChildStatus> status = CollectChild(processId)) return *status;
         if (stopWaiting && stopWaiting()) return {};
-        Double step = kStepSeconds;
+        Double step = nextStep;
+        nextStep = std::min(nextStep * 2, kLongestStepSeconds);
         if (timeoutSeconds) {
             const Double left = *timeoutSeconds - (MonotonicSeconds() - start);
             if (left <= 0) return {};

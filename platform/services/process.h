@@ -98,7 +98,7 @@ struct ChildStatus {
 
 // Waits, keeping this program's events running, until the child has ended,
 // `timeoutSeconds` (monotonic clock) have passed, or `stopWaiting` (asked
-// between short waits, a few dozen times a second) says true. A child this
+// between short waits, at least 50 times a second) says true. A child this
 // program did not start, or whose status was already collected, counts as
 // ended with exit code -1 (a failure).
 ChildStatus WaitForChild(Long processId, std::optional<Double> timeoutSeconds = std::nullopt,

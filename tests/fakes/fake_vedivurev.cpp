@@ -10,6 +10,8 @@
 // - "hang": sleeps another SPC_FAKE_DELAY_MS before it ends normally (a
 //   main program still running at Batchweave's time-out).
 // The delay comes first in every case, so "late" is any ending with a delay.
+// SPC_FAKE_ENDING "at-once" ends with status 0 before anything else (no
+// record, no handshake): what a benchmark of the caller's own cost needs.
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -47,6 +49,7 @@ std::string PageOf(const std::string& dashboard) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (Environment("SPC_FAKE_ENDING") == "at-once") return 0;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string from = platform::GetSetting(kBatchApp, kCompleted, "From", "(none)");
     fakes::AppendRunRecord(kProgram, arguments, {"from\t" + fakes::EscapeLogField(from)});
