@@ -21,7 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int kDashboards = 50;
 
-fs::path WorkFolder() { return fs::temp_directory_path() / "batchweave_run_bench"; }
+// Fixed at the first call: the runs point TMPDIR inside it.
+const fs::path& WorkFolder() {
+    static const fs::path folder = fs::temp_directory_path() / "batchweave_run_bench";
+    return folder;
+}
 
 fs::path Sibling(const char* program) {
     return fs::path(QCoreApplication::applicationDirPath().toStdString()) / program;
