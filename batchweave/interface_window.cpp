@@ -62,9 +62,10 @@ void InterfaceWindow::Build() {
     setObjectName(QStringLiteral("frmInterface"));
     setWindowTitle(QStringLiteral("Batchweave for The Orvane"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeLabel(this, "Label1",
-                                QStringLiteral("Please select the folder and then the The Orvane files "
-                                               "for which you wish to produce Web Pages.")));
+    layout->addWidget(
+        MakeLabel(this, "Label1",
+                  QStringLiteral("Please select the folder and then the The Orvane files "
+                                 "for which you wish to produce Web Pages.")));
     auto* panes = new QHBoxLayout;
     panes->addWidget(BuildFolderPane(), 1);
     panes->addWidget(BuildSettingsPane(), 1);
@@ -98,7 +99,8 @@ QWidget* InterfaceWindow::BuildFolderPane() {
     folders_ = new QTreeView(pane);
     folders_->setObjectName(QStringLiteral("Dir1"));
     folders_->setModel(folderModel_);
-    for (int column = 1; column < folderModel_->columnCount(); ++column) folders_->hideColumn(column);
+    for (int column = 1; column < folderModel_->columnCount(); ++column)
+        folders_->hideColumn(column);
     folders_->header()->hide();
     connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) {
@@ -129,7 +131,8 @@ QWidget* InterfaceWindow::BuildSettingsPane() {
     layout->addWidget(MakeLabel(pane, "Label2", QStringLiteral("Path to place web pages:")));
     webPagePath_ = MakeLabel(pane, "lblWebPagePath", QString());
     layout->addWidget(webPagePath_);
-    layout->addWidget(MakeLabel(pane, "Label3", QStringLiteral("Path used to calculate Relative Links:")));
+    layout->addWidget(
+        MakeLabel(pane, "Label3", QStringLiteral("Path used to calculate Relative Links:")));
     relativeLinks_ = MakeLabel(pane, "lblPathForRelativeLinks", QString());
     layout->addWidget(relativeLinks_);
     kelvanePath_ = MakeLabel(pane, "lblKelvanePath", QString());

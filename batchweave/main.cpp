@@ -35,7 +35,8 @@ std::string OwnFolder() {
 // The folder as a full path: the main program is handed full paths.
 std::string AbsoluteFolder(const std::string& folder) {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(platform::ToFsPath(folder), error);
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(platform::ToFsPath(folder), error);
     return error ? folder : platform::FromFsPath(absolute).value_or(folder);
 }
 

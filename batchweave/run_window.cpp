@@ -39,8 +39,8 @@ void BatchRunWindow::Build() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeLabel(this, "Label1",
-                                QStringLiteral("Making HTML files for the following Vedivurev file:"), 1));
+    layout->addWidget(MakeLabel(
+        this, "Label1", QStringLiteral("Making HTML files for the following Vedivurev file:"), 1));
     current_ = MakeLabel(this, "lblCurrent", QString(), 2);
     layout->addWidget(current_);
     layout->addWidget(MakeLabel(this, "Label2", QStringLiteral("To:"), 1));

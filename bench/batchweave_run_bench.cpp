@@ -60,9 +60,9 @@ fs::path ExampleCopies() {
 }
 
 void PerDashboard(benchmark::State& state) {
-    state.counters["per_dashboard"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kDashboards,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_dashboard"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kDashboards,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // 50 "/jpeg" runs of `program` on the copies in `folder`, each waited for.
@@ -127,13 +127,19 @@ void BM_BatchweaveWithTheMainProgram(benchmark::State& state) {
     }
     PerDashboard(state);
 }
-BENCHMARK(BM_BatchweaveWithTheMainProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_BatchweaveWithTheMainProgram)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 void BM_DirectJpegRunsOfTheMainProgram(benchmark::State& state) {
     IsolateRun();
     DirectRuns(state, Sibling("vedivurev").string(), ExampleCopies());
 }
-BENCHMARK(BM_DirectJpegRunsOfTheMainProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_DirectJpegRunsOfTheMainProgram)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 

@@ -54,9 +54,8 @@ bool IsExecutableFile(const std::string& path) {
 }  // namespace
 
 Association LookUpAssociation(std::string_view strExtension, std::string_view strFileTypeId) {
-    const std::string extension =
-        (strExtension.empty() || strExtension.front() != '.' ? "." : "") +
-        std::string(strExtension);
+    const std::string extension = (strExtension.empty() || strExtension.front() != '.' ? "." : "") +
+                                  std::string(strExtension);
     const platform::Integer start = platform::RegistryOpenKeyCount() + 1;
     Association association;
     try {

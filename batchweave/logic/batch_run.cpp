@@ -26,7 +26,8 @@ int CountRunList(std::string list) {
 }
 
 platform::Double DashboardTimeoutSeconds() {
-    const platform::Double seconds = dashboard::ReadNumberSetting(settings::kDashboardTimeoutSeconds);
+    const platform::Double seconds =
+        dashboard::ReadNumberSetting(settings::kDashboardTimeoutSeconds);
     return seconds > 0 ? seconds : 3600;
 }
 
@@ -71,7 +72,8 @@ void frmDashboardHTML::Activate() {
     if (blnActivated_) return;
     blnActivated_ = true;
     if (blnMoveToTopLeft) view_->MoveToTopLeft();
-    if (blnContinuouslyMake) view_->SetCaption(std::string(kRunCaption) + std::string(kContinuousSuffix));
+    if (blnContinuouslyMake)
+        view_->SetCaption(std::string(kRunCaption) + std::string(kContinuousSuffix));
     do {
         RunPass();
     } while (blnContinuouslyMake && !blnCancelled && PauseBeforeNextPass());
@@ -148,10 +150,11 @@ FileOutcome frmDashboardHTML::MakeDashboardHTML(const std::string& strDashboardF
         platform::WaitForChild(start.processId, timeout, pollToAndCancel);
     if (status.Succeeded()) return FileOutcome::kMade;
     if (!status.ended && blnCancelled) return FileOutcome::kCancelled;
-    NoteNotMade(file, status.ended ? std::string(status.crashed ? "vedivurev " : "vedivurev ended with ") +
-                                         platform::DescribeChildStatus(status)
-                                   : "timed out after " + platform::CStr(timeout) +
-                                         " seconds (vedivurev left running)");
+    NoteNotMade(file, status.ended
+                          ? std::string(status.crashed ? "vedivurev " : "vedivurev ended with ") +
+                                platform::DescribeChildStatus(status)
+                          : "timed out after " + platform::CStr(timeout) +
+                                " seconds (vedivurev left running)");
     return FileOutcome::kNotMade;
 }
 

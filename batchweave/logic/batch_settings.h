@@ -26,8 +26,8 @@ inline constexpr SettingKey kWebFolder = dashboard::settings::kWebFolder;
 inline constexpr SettingKey kAbsoluteFolderToGenerateRelativeLinks =
     dashboard::settings::kAbsoluteFolderToGenerateRelativeLinks;
 inline constexpr SettingKey kKVFilesInSameFolder = dashboard::settings::kKVFilesInSameFolder;
-inline constexpr SettingKey kKVFilesNotMoved = {
-    dashboard::settings::kKVFilesNotMoved.app, dashboard::settings::kKVFilesNotMoved.section,
-    dashboard::settings::kKVFilesNotMoved.key, "0"};
+inline constexpr SettingKey kKVFilesNotMoved = {dashboard::settings::kKVFilesNotMoved.app,
+                                                dashboard::settings::kKVFilesNotMoved.section,
+                                                dashboard::settings::kKVFilesNotMoved.key, "0"};
 
 }  // namespace batchweave::settings

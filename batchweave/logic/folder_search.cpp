@@ -41,8 +41,11 @@ std::optional<std::string> UsableName(const fs::path& path, std::vector<std::str
         return std::nullopt;
     }
     std::string shown = *name;
-    std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
-    refused->push_back("The name \"" + Join(platform::FromFsPath(path.parent_path()).value_or(""), shown) +
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
+        ' ');
+    refused->push_back("The name \"" +
+                       Join(platform::FromFsPath(path.parent_path()).value_or(""), shown) +
                        "\" holds a TAB or a line break and is not supported.");
     return std::nullopt;
 }
@@ -94,8 +97,7 @@ std::string SearchThisAndSubFolders(std::string_view strPath, std::string_view s
     while (!pending.empty()) {
         const std::string folder = pending.front();
         pending.pop_front();
-        FolderContents contents =
-            ReadFolder(folder, strPattern, blnSearchSubFolders, refusedNames);
+        FolderContents contents = ReadFolder(folder, strPattern, blnSearchSubFolders, refusedNames);
         pending.insert(pending.end(), contents.folders.begin(), contents.folders.end());
         if (blnReturnPathsOnly) {
             result.append(folder).append(kCrLf);

@@ -45,8 +45,9 @@ void Restore(BuilderView& view) {
 }  // namespace
 
 std::string StartInformation() {
-    return std::string("This program will use the settings as chosen in the Web Builder menu in "
-                       "The Orvane. ") +
+    return std::string(
+               "This program will use the settings as chosen in the Web Builder menu in "
+               "The Orvane. ") +
            "Please check these if necessary." + "\r\n\r\n" +
            "If The Orvane is open then it is recommended that you close it " +
            "before using this program." + "\r\n\r\n" +
@@ -61,7 +62,8 @@ int MakeWebPages(const MakeRequest& request, BuilderView& view) {
         return exit_status::kNoRun;
     }
     view.ShowProgramNote("Web pages are made by " + main.Description());
-    if (platform::IsUnattendedRun()) std::cerr << "batchweave: using " << main.Description() << '\n';
+    if (platform::IsUnattendedRun())
+        std::cerr << "batchweave: using " << main.Description() << '\n';
     view.SetMakeEnabled(false);
     view.SetMakeCaption(std::string(kSearchingCaption));
     view.Repaint();

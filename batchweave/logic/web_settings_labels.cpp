@@ -23,9 +23,9 @@ WebSettingsLabels LabelsFor(const JpegPlacement& p) {
     WebSettingsLabels labels;
     labels.lblWebPagePath =
         p.strJpegFolder.empty() ? "[based on current file name]" : p.strJpegFolder;
-    labels.lblPathForRelativeLinks =
-        bothFolders ? p.strJpeg_AbsoluteFolderToGenerateRelativeLinks
-                    : "[unused - links will be based on absolute path names]";
+    labels.lblPathForRelativeLinks = bothFolders
+                                         ? p.strJpeg_AbsoluteFolderToGenerateRelativeLinks
+                                         : "[unused - links will be based on absolute path names]";
     if (p.blnJpeg_KVFilesNotMovedUnlessRelativeTRUE_IfFALSEThenUseOtherbln && bothFolders) {
         labels.lblKelvanePath =
             "Kelvane/Dial web pages kept in relative folder structure (based on the relative "

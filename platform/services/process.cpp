@@ -128,7 +128,6 @@ std::string InsertDocument(std::string_view part, std::string_view document) {
     return result;
 }
 
-
 // This program's environment with SPC_WINDOW_STATE set to `state`.
 std::vector<std::string> ChildEnvironment(WindowState state) {
     const std::string prefix = std::string(kWindowStateVariable) + "=";

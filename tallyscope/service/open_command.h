@@ -11,8 +11,9 @@ inline constexpr char kChartFileTypeIdentifier[] = "Kelvane_SPC_identify";
 
 // The program part (platform::ProgramPartOfOpenCommand) of the open command
 // of the ".Kvf" association, when that association names the file type
-// "Kelvane_SPC_identify" (letter case ignored); "" otherwise. When ".Kvf" exists but its file type cannot
-// be read, shows "Unable to check SPC file association." first.
+// "Kelvane_SPC_identify" (letter case ignored); "" otherwise. When ".Kvf"
+// exists but its file type cannot be read, shows "Unable to check SPC file
+// association." first.
 std::string ReadChartProgramOpenCommand();
 
 }  // namespace tallyscope

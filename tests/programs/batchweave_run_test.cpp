@@ -61,9 +61,8 @@ class BatchweaveRunTest : public test_support::IsolatedTest {
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(QString::fromStdString(RootFolder().string()));
-        program.start(
-            QString::fromStdString(test_support::FakeProgramPath("batchweave").string()),
-            arguments);
+        program.start(QString::fromStdString(test_support::FakeProgramPath("batchweave").string()),
+                      arguments);
         ProgramRun run;
         run.finished = program.waitForFinished(kRunLimitMilliseconds);
         if (run.finished && program.exitStatus() == QProcess::NormalExit) {
@@ -105,8 +104,7 @@ TEST_F(BatchweaveRunTest, ABrokenDashboardIsNamedAndTheOthersAreStillMade) {
     const ProgramRun run = RunTree();
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1) << run.standardError;
-    EXPECT_NE(run.standardError.find("no web pages made for " + broken.string()),
-              std::string::npos)
+    EXPECT_NE(run.standardError.find("no web pages made for " + broken.string()), std::string::npos)
         << run.standardError;
     for (const fs::path& dashboard : Dashboards()) {
         EXPECT_TRUE(fs::exists(PageOf(dashboard, "jpg"))) << dashboard;
@@ -122,9 +120,13 @@ TEST_F(BatchweaveRunTest, NoRunEndsWithStatusTwo) {
         const char* message;
     };
     const Case cases[] = {
-        {"MissingFolder", {QString::fromStdString((RootFolder() / "none").string())}, false,
+        {"MissingFolder",
+         {QString::fromStdString((RootFolder() / "none").string())},
+         false,
          "does not exist"},
-        {"ForeignAssociation", {QString::fromStdString(Tree().string())}, true,
+        {"ForeignAssociation",
+         {QString::fromStdString(Tree().string())},
+         true,
          "The default program to open the dashboard '.dsh' files is not The Orvane."},
         {"NoFolderNoDisplay", {}, false, "usage: batchweave [folder]"},
     };

@@ -123,7 +123,7 @@ TEST_F(BatchRunTest, OneDashboardIsMadeByTheMainProgramWithTheHandshake) {
     const std::vector<FakeRun> runs = log_->Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].arguments, (std::vector<std::string>{"/jpeg", file}));
-    EXPECT_EQ(runs[0].windowState, "6");  // minimised, without the focus
+    EXPECT_EQ(runs[0].windowState, "6");     // minimised, without the focus
     EXPECT_EQ(runs[0].handshakeFrom, file);  // written before the start
 
     EXPECT_TRUE(view_.Has("caption:Making HTML Files"));

@@ -50,8 +50,8 @@ class FolderSearchTest : public test_support::IsolatedTest {
 
 TEST_F(FolderSearchTest, BreadthFirstWithEachFoldersFilesByName) {
     MakeTree();
-    EXPECT_EQ(Found(true), (std::vector<std::string>{"a1.dsh", "a2.dsh", "B/b1.dsh", "C/c1.dsh",
-                                                     "B/D/d1.dsh"}));
+    EXPECT_EQ(Found(true),
+              (std::vector<std::string>{"a1.dsh", "a2.dsh", "B/b1.dsh", "C/c1.dsh", "B/D/d1.dsh"}));
 }
 
 TEST_F(FolderSearchTest, WithoutSubfoldersOnlyTheFoldersOwnFiles) {
@@ -128,8 +128,8 @@ TEST_F(FolderSearchTest, PathsOnlyListsTheFoldersInSearchOrder) {
 
 TEST(MatchesPatternTest, StarsQuestionMarksAndCase) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"a.dsh", "*.dsh", true},   {"A.DSH", "*.dsh", true},   {".dsh", "*.dsh", true},
-        {"a.dshx", "*.dsh", false}, {"a.ds", "*.dsh", false},   {"ab.dsh", "?b.dsh", true},
+        {"a.dsh", "*.dsh", true},   {"A.DSH", "*.dsh", true},     {".dsh", "*.dsh", true},
+        {"a.dshx", "*.dsh", false}, {"a.ds", "*.dsh", false},     {"ab.dsh", "?b.dsh", true},
         {"b.dsh", "?b.dsh", false}, {"x.dsh.dsh", "*.dsh", true},
     };
     for (const auto& [name, pattern, matches] : cases) {

@@ -95,7 +95,8 @@ TEST_F(BatchweaveWindowsTest, ARunShowsItsProgressAndRestoresTheButtons) {
         captions << window_.MakeButton()->text();
         const auto* run = window_.findChild<BatchRunWindow*>();
         if (run == nullptr || !run->isVisible()) return;
-        if (!progress.contains(run->ProgressLabel()->text())) progress << run->ProgressLabel()->text();
+        if (!progress.contains(run->ProgressLabel()->text()))
+            progress << run->ProgressLabel()->text();
         barFull = barFull || run->ProgressBar()->value() == run->ProgressBar()->maximum();
     });
     watcher.start(20);

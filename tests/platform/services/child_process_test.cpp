@@ -26,7 +26,9 @@ class ChildProcessTest : public test_support::IsolatedTest {
         EXPECT_TRUE(start.Started()) << start.errorDescription;
         return start;
     }
-    static ProgramStart Shell(const std::string& script) { return Start("/bin/sh", {"-c", script}); }
+    static ProgramStart Shell(const std::string& script) {
+        return Start("/bin/sh", {"-c", script});
+    }
 };
 
 TEST_F(ChildProcessTest, EndsAreToldApart) {
