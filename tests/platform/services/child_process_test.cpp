@@ -80,7 +80,7 @@ TEST_F(ChildProcessTest, ATimeOutLeavesTheChildRunningAndItsStatusCanStillBeColl
 }
 
 TEST_F(ChildProcessTest, EventsRunWhileWaitingAndAStopEndsTheWait) {
-    const ProgramStart start = Shell("sleep 30");
+    const ProgramStart start = Shell("exec sleep 30");  // no grandchild left behind
     int ticks = 0;
     Timer timer;
     timer.SetInterval(10);
