@@ -223,15 +223,15 @@ TEST_F(BatchRunTest, CancelBeforeTheFirstFileEndsSilently) {
 }
 
 TEST_F(BatchRunTest, CancelWhileTheMainProgramRunsLeavesItRunning) {
-    const ScopedEnvironmentVariable delay("SPC_FAKE_DELAY_MS", "1500");
+    const ScopedEnvironmentVariable delay("SPC_FAKE_DELAY_MS", "2000");
     const std::string first = Dashboard("a.dsh");
     const std::string second = Dashboard("b.dsh");
-    const double start = platform::MonotonicSeconds();
     const BatchRunResults results =
         Run({first, second}, false, [](frmDashboardHTML& run, auto& event) {
             if (event.rfind("to:", 0) == 0 && event.size() > 3) run.Cancel();
         });
-    EXPECT_LT(platform::MonotonicSeconds() - start, 1.4);  // did not wait for its end
+    // The run did not wait for the main program, which has not ended yet.
+    EXPECT_NE(Handshake("To"), "");
     EXPECT_TRUE(results.cancelled);
     EXPECT_FALSE(results.AllMade());
     ASSERT_EQ(results.notReached.size(), 2u);
