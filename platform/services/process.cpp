@@ -1,6 +1,8 @@
 #include "platform/services/process.h"
 
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFileInfo>
 #include <QProcess>
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +22,9 @@
 #include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
 #include "platform/services/event_loop.h"
+#include "platform/stores/user_folders.h"
+
+extern char** environ;
 
 namespace platform {
 namespace {
@@ -122,6 +128,54 @@ std::string InsertDocument(std::string_view part, std::string_view document) {
     return result;
 }
 
+// This program's environment with SPC_WINDOW_STATE set to `state`.
+std::vector<std::string> ChildEnvironment(WindowState state) {
+    const std::string prefix = std::string(kWindowStateVariable) + "=";
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (std::string_view(*variable).substr(0, prefix.size()) != prefix) {
+            variables.emplace_back(*variable);
+        }
+    }
+    variables.push_back(prefix + std::to_string(static_cast<int>(state)));
+    return variables;
+}
+
+std::vector<char*> PointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+ChildStatus StatusFromWait(int waitStatus) {
+    ChildStatus status;
+    status.ended = true;
+    if (WIFEXITED(waitStatus)) {
+        status.exitCode = WEXITSTATUS(waitStatus);
+    } else if (WIFSIGNALED(waitStatus)) {
+        status.crashed = true;
+        status.signal = WTERMSIG(waitStatus);
+    }
+    return status;
+}
+
+// The child's status when it has ended; nullopt while it runs.
+std::optional<ChildStatus> CollectChild(Long processId) {
+    int waitStatus = 0;
+    pid_t collected = 0;
+    do {
+        collected = ::waitpid(static_cast<pid_t>(processId), &waitStatus, WNOHANG);
+    } while (collected < 0 && errno == EINTR);
+    if (collected == 0) return std::nullopt;
+    if (collected < 0) {
+        ChildStatus unknown;  // not our child, or already collected: a failure
+        unknown.ended = true;
+        return unknown;
+    }
+    return StatusFromWait(waitStatus);
+}
+
 }  // namespace
 
 std::optional<WindowState> StartedWindowState() {
@@ -216,6 +270,102 @@ bool WaitForProcess(Long processId, std::optional<Double> timeoutSeconds) {
         WaitSeconds(static_cast<Single>(step));
     }
     return true;
+}
+
+ProgramStart StartChildProgram(std::string_view program, const std::vector<std::string>& arguments,
+                               WindowState state) {
+    if (program.empty() || !WindowStateFromCode(static_cast<long>(state))) {
+        return Failure(error_number::kInvalidProcedureCall, program);
+    }
+    QString path;
+    if (auto failure = ResolveProgram(program, path)) return *failure;
+
+    std::vector<std::string> argumentTexts{path.toStdString()};
+    for (const std::string& argument : arguments) argumentTexts.push_back(Cp1252ToUtf8(argument));
+    std::vector<std::string> environment = ChildEnvironment(state);
+    std::vector<char*> argumentPointers = PointersTo(argumentTexts);
+    std::vector<char*> environmentPointers = PointersTo(environment);
+    pid_t processId = 0;
+    // posix_spawn reports a failed exec as its result, so a start that
+    // cannot happen is known here rather than as a mysterious exit code.
+    const int error = ::posix_spawn(&processId, argumentTexts.front().c_str(), nullptr, nullptr,
+                                    argumentPointers.data(), environmentPointers.data());
+    if (error != 0 || processId <= 0) {
+        ProgramStart failure = Failure(error_number::kPathFileAccessError, program);
+        failure.errorDescription += " (" + std::string(std::strerror(error)) + ")";
+        return failure;
+    }
+    ProgramStart result;
+    result.processId = static_cast<Long>(processId);
+    return result;
+}
+
+ChildStatus WaitForChild(Long processId, std::optional<Double> timeoutSeconds,
+                         const std::function<bool()>& stopWaiting) {
+    // Short event-loop waits between looks, growing from 1 ms to 20 ms: a
+    // quick child is seen at once, a long one within 20 ms, and the
+    // program's windows keep answering meanwhile.
+    constexpr Double kFirstStepSeconds = 0.001;
+    constexpr Double kLongestStepSeconds = 0.02;
+    Double nextStep = kFirstStepSeconds;
+    if (processId <= 0) {
+        ChildStatus unknown;
+        unknown.ended = true;
+        return unknown;
+    }
+    const Double start = MonotonicSeconds();
+    while (true) {
+        if (std::optional<ChildStatus> status = CollectChild(processId)) return *status;
+        if (stopWaiting && stopWaiting()) return {};
+        Double step = nextStep;
+        nextStep = std::min(nextStep * 2, kLongestStepSeconds);
+        if (timeoutSeconds) {
+            const Double left = *timeoutSeconds - (MonotonicSeconds() - start);
+            if (left <= 0) return {};
+            step = std::min(step, left);
+        }
+        WaitSeconds(static_cast<Single>(step));
+    }
+}
+
+std::string DescribeChildStatus(const ChildStatus& status) {
+    if (!status.ended) return "still running";
+    if (status.crashed) return "crashed (signal " + std::to_string(status.signal) + ")";
+    return "exit status " + std::to_string(status.exitCode);
+}
+
+namespace {
+
+// Cut at blanks from the right: the longest prefix naming an existing file.
+std::optional<std::string> LongestExistingPrefix(std::string_view command) {
+    std::string_view prefix = command;
+    while (!prefix.empty()) {
+        if (FileExists(prefix)) return std::string(prefix);
+        const std::size_t blank = prefix.rfind(' ');
+        if (blank == std::string_view::npos) break;
+        prefix = prefix.substr(0, blank);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string ProgramPartOfOpenCommand(std::string_view command) {
+    if (!command.empty() && command.front() == '"') {
+        const std::size_t closing = command.find('"', 1);
+        return std::string(closing == std::string_view::npos ? command
+                                                             : command.substr(0, closing + 1));
+    }
+    if (auto existing = LongestExistingPrefix(command)) return *existing;
+    const std::size_t blank = command.rfind(' ');
+    return std::string(blank == std::string_view::npos ? command : command.substr(0, blank + 1));
+}
+
+std::string ProgramOfLaunchText(std::string_view launchText) {
+    if (!launchText.empty() && launchText.front() != '"' && FileExists(launchText)) {
+        return std::string(launchText);
+    }
+    return SplitCommandLine(launchText).program;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // Starting outside programs the way the old Shell call did, but never through a
 // shell: a program and its argument list. Programs run detached (they may
 // outlive this one, as Windows programs did) and are known by their process id.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,5 +73,57 @@ bool IsProcessRunning(Long processId);
 // Waits, keeping this program's events running, until the process has ended or
 // `timeoutSeconds` (monotonic clock) have passed; true when it has ended.
 bool WaitForProcess(Long processId, std::optional<Double> timeoutSeconds = std::nullopt);
+
+// --- Children whose exit status matters --------------------------------------
+// A child is started directly (not detached) so that this program can collect
+// its exit status. Letting go of it never stops it: nothing here kills, and a
+// child left running simply goes on (it is collected when this program ends).
+// Its status is collected only by WaitForChild: do not ask IsProcessRunning
+// about a child's id, since that collects an ended process without its status.
+
+// Starts `program` as a child with the arguments as given, this program's
+// environment (plus SPC_WINDOW_STATE) and standard streams. The errors are
+// those of StartProgram.
+ProgramStart StartChildProgram(std::string_view program, const std::vector<std::string>& arguments,
+                               WindowState state);
+
+struct ChildStatus {
+    bool ended = false;    // false: still running when the wait stopped
+    bool crashed = false;  // ended by a signal
+    int exitCode = -1;     // the exit code when it ended normally
+    int signal = 0;        // the signal that ended it, when crashed
+    // Ended normally with exit code 0; a crash fails.
+    bool Succeeded() const { return ended && !crashed && exitCode == 0; }
+};
+
+// Waits, keeping this program's events running, until the child has ended,
+// `timeoutSeconds` (monotonic clock) have passed, or `stopWaiting` (asked
+// between short waits, at least 50 times a second) says true. A child this
+// program did not start, or whose status was already collected, counts as
+// ended with exit code -1 (a failure).
+ChildStatus WaitForChild(Long processId, std::optional<Double> timeoutSeconds = std::nullopt,
+                         const std::function<bool()>& stopWaiting = {});
+
+// A short text for a child's end: "exit status 3", "crashed (signal 11)",
+// "still running".
+std::string DescribeChildStatus(const ChildStatus& status);
+
+// --- Open commands ------------------------------------------------------------
+
+// The program part of a file association's open command:
+// - a command beginning with a double quote: up to and including the next
+//   double quote ("\"/opt/kv/Kv\" \"%1\"" gives "\"/opt/kv/Kv\""); without a
+//   closing quote the whole command;
+// - otherwise the longest prefix, cut at blanks from the right, that names
+//   an existing file (so a path holding blanks survives without quotes, and
+//   a shorter prefix naming another program is never taken);
+// - otherwise the command cut after its last blank, that blank kept
+//   ("C:\Prog\Kv.exe %1" gives "C:\Prog\Kv.exe "), or whole without a blank.
+std::string ProgramPartOfOpenCommand(std::string_view command);
+
+// The program a launch text from ProgramPartOfOpenCommand names: the text
+// itself when it names an existing file as it stands (an unquoted path with
+// blanks), else its first part after SplitCommandLine.
+std::string ProgramOfLaunchText(std::string_view launchText);
 
 }  // namespace platform

@@ -364,7 +364,9 @@ TEST_P(WebPageRunFailureTest, EndsWithAStatusAndAMessageAndNoPicture) {
     EXPECT_EQ(TemporaryFilesLeft(TemporaryFolderPath()), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(RootFolder() / "Escaped.htm"));
     EXPECT_FALSE(fs::exists(ExampleFolder() / "pages" / "Escaped.htm"));
-    EXPECT_EQ(Handshake("To"), run.exitCode == 2 ? "never written" : "");
+    // Empty on every way out, also when the dashboard could not be opened.
+    EXPECT_EQ(Handshake("From"), "");
+    EXPECT_EQ(Handshake("To"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WebPageRunFailureTest, ::testing::ValuesIn(kFailures),

@@ -87,6 +87,12 @@ void RegisterFakeOfficeRunner() {
     platform::RegisterOfficeRunner(platform::kPowerPointApplication, command);
 }
 
+void RegisterFakeMainProgram() {
+    platform::RegisterFileAssociation(
+        ".dsh", "Dashboard_Dsh_Identify",
+        platform::OpenCommandFor(PathText(FakeProgramPath("fake_vedivurev"))));
+}
+
 void RegisterFakePrograms() {
     RegisterFakeChartingProgram();
     RegisterFakeUpdater();
@@ -99,13 +105,15 @@ std::vector<FakeRun> ParseFakeLog(std::string_view text) {
     for (std::string line; std::getline(lines, line);) {
         const std::vector<std::string> fields = SplitFields(line);
         if (fields[0] == "run" && fields.size() >= 3) {
-            FakeRun run{fields[1], fields[2], {}, std::nullopt};
+            FakeRun run{fields[1], fields[2], {}, std::nullopt, std::nullopt};
             for (std::size_t i = 3; i < fields.size(); ++i) {
                 run.arguments.push_back(platform::Utf8ToCp1252(fields[i]));
             }
             runs.push_back(std::move(run));
         } else if (fields[0] == "list" && fields.size() == 2 && !runs.empty()) {
             runs.back().listFile = fields[1];
+        } else if (fields[0] == "from" && fields.size() == 2 && !runs.empty()) {
+            runs.back().handshakeFrom = fields[1];
         }
     }
     return runs;

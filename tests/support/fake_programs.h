@@ -22,6 +22,9 @@ void RegisterFakeUpdater();
 void RegisterFakeOfficeRunner();
 // All three.
 void RegisterFakePrograms();
+// The ".dsh" association, identifier "Dashboard_Dsh_Identify", opening
+// dashboards with fake_vedivurev (Batchweave's main program).
+void RegisterFakeMainProgram();
 
 // One run of a stand-in, as it recorded it (tests/fakes/fake_run.h).
 struct FakeRun {
@@ -31,6 +34,8 @@ struct FakeRun {
     // Windows-1252 lacks becomes '?').
     std::vector<std::string> arguments;
     std::optional<std::string> listFile;  // the multi-open list file's bytes
+    // fake_vedivurev: the handshake "From" it found at its start.
+    std::optional<std::string> handshakeFrom;
 };
 
 // Points SPC_FAKE_LOG at a fresh log file for the stand-ins this test starts

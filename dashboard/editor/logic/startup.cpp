@@ -28,6 +28,23 @@ void ReportLoadError(const platform::RuntimeError& error, std::string_view step)
     ShowMsgBox(text, box::kExclamation);
 }
 
+// Empties the batch program's handshake ("From", "To") when a "/jpeg " run
+// ends, whichever way it ends, so that a waiting batch run never sees a
+// stale "From". A failed write is not worth an exception out of a destructor.
+class BatchHandshakeCleared {
+  public:
+    BatchHandshakeCleared() = default;
+    ~BatchHandshakeCleared() {
+        try {
+            SaveSetting(settings::kCompletedFrom, "");
+            SaveSetting(settings::kCompletedTo, "");
+        } catch (...) {
+        }
+    }
+    BatchHandshakeCleared(const BatchHandshakeCleared&) = delete;
+    BatchHandshakeCleared& operator=(const BatchHandshakeCleared&) = delete;
+};
+
 bool NoChartingProgram(const std::string& command) {
     return platform::Trim(platform::Replace(command, "\"", "")).empty();
 }
@@ -144,6 +161,7 @@ LoadResult EditorStartup::OpenNamedFile() {
             [&] { files_.AddToRecentFileList(document_.strFilePath); });
         return {};
     }
+    const BatchHandshakeCleared handshakeCleared;
     LoadResult result{true, 2};
     state_.endAfterWebPages = true;
     if (!opened) {

@@ -163,6 +163,25 @@ TEST_F(StartupTest, AWebPageRunOfAFileThatDoesNotOpenMakesNothing) {
     EXPECT_EQ(std::count(host.steps.begin(), host.steps.end(), "web pages"), 0);
 }
 
+// The batch program writes "From" before it starts the run and waits while it
+// is set: every way out of the run must leave both values empty.
+TEST_F(StartupTest, AWebPageRunEmptiesTheHandshakeOnEveryWayOut) {
+    const std::string path = WriteDashboard("web.dsh");
+    const std::pair<std::string, bool> runs[] = {
+        {"/jpeg " + (RootFolder() / "none.dsh").string(), false},  // cannot be opened
+        {"/jpeg " + path, false},                                   // pages not made
+        {"/jpeg " + path, true},                                    // pages made
+    };
+    for (const auto& [line, made] : runs) {
+        SaveSetting(settings::kCompletedFrom, "waiting");
+        SaveSetting(settings::kCompletedTo, "page");
+        host.webPagesMade = made;
+        Load(line);
+        EXPECT_EQ(ReadSetting(settings::kCompletedFrom), "") << line;
+        EXPECT_EQ(ReadSetting(settings::kCompletedTo), "") << line;
+    }
+}
+
 TEST_F(StartupTest, KelvaneVersionIsTheGreatestRecordedOrEmptyWhenSwitchedOff) {
     EXPECT_EQ(GetLatestKelvaneInstallationNumber(), "0000.0000.0000");
     platform::SaveSetting("Kelvane", "Installations", "AppExeName0003.0009.0000", "x");

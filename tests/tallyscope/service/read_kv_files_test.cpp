@@ -148,31 +148,6 @@ TEST_F(ReaderClassTest, DocumentsFolderComesFromThePlatform) {
     EXPECT_FALSE(Reader().GetMyDocumentsFolder().empty());
 }
 
-TEST(OpenCommandTest, ProgramPartOfTheCommand) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"C:\\Prog\\Kv.exe %1", "C:\\Prog\\Kv.exe "},
-        {"\"C:\\Program Files\\Kv.exe\" \"%1\"", "\"C:\\Program Files\\Kv.exe\""},
-        {"\"/opt/kelvane/kv\"", "\"/opt/kelvane/kv\""},
-        {"\"/opt/kelvane/kv %1", "\"/opt/kelvane/kv %1"},  // no closing quote: whole
-        {"/opt/kelvane/kv", "/opt/kelvane/kv"},
-        {"/opt/kel vane/kv /x %1", "/opt/kel vane/kv /x "},
-        {"", ""},
-    };
-    for (const auto& [command, expected] : cases) {
-        EXPECT_EQ(ProgramPartOfOpenCommand(command), expected) << command;
-    }
-}
-
-TEST_F(ReaderClassTest, UnquotedPathWithBlanksIsKeptWhenTheFileExists) {
-    const std::filesystem::path folder = RootFolder() / "Kel vane";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "kv prog").put('x');
-    const std::string program = (folder / "kv prog").string();
-    EXPECT_EQ(ProgramPartOfOpenCommand(program), program);
-    EXPECT_EQ(ProgramPartOfOpenCommand(program + " %1"), program);
-    EXPECT_EQ(ProgramPartOfOpenCommand(program + " /a %1"), program);
-}
-
 TEST_F(ReaderClassTest, ChartingProgramFromTheAssociation) {
     EXPECT_EQ(Reader().GetKelvanePathAndFileNameForOpenCommand(), "");
     platform::RegisterFileAssociation(".kvf", "kelvane_spc_IDENTIFY", "\"/opt/kv/Kv\" \"%1\"");

@@ -1,0 +1,91 @@
+// Batchweave: makes the web pages of many dashboards by running the main
+// program once per dashboard. Given a folder, it makes those of every
+// dashboard in the folder and its subfolders without asking anything and
+// ends with status 0 (all made), 1 (some not made) or 2 (no run); its window
+// shows where there is a display. Without a folder it opens its window.
+#include <QApplication>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "batchweave/interface_window.h"
+#include "batchweave/logic/command_line.h"
+#include "dashboard/core/msg_input_boxes.h"
+#include "dashboard/ui/shared_dialog_presenter.h"
+#include "platform/dialogs/message_service.h"
+#include "platform/runtime/qt_text.h"
+#include "platform/runtime/text.h"
+#include "platform/services/headless.h"
+#include "platform_widgets/widget_services.h"
+
+namespace {
+
+bool IsFolder(const std::string& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(platform::ToFsPath(folder), error);
+}
+
+std::string OwnFolder() {
+    return platform::FromFsPath(
+               std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()))
+        .value_or("");
+}
+
+// The folder as a full path: the main program is handed full paths.
+std::string AbsoluteFolder(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(platform::ToFsPath(folder), error);
+    return error ? folder : platform::FromFsPath(absolute).value_or(folder);
+}
+
+// The unattended run over one folder; its exit status.
+int RunFolder(const std::string& commandLineFolder) {
+    namespace status = batchweave::exit_status;
+    const std::string folder = AbsoluteFolder(commandLineFolder);
+    if (!IsFolder(folder)) {
+        dashboard::ShowMsgBox("The folder \"" + folder + "\" does not exist.",
+                              platform::message_box::kExclamation);
+        return status::kNoRun;
+    }
+    if (platform::IsHeadlessRun()) {
+        batchweave::BuilderView noWindow;
+        batchweave::MakeRequest request;
+        request.folder = folder;
+        request.ownFolder = OwnFolder();
+        return batchweave::MakeWebPages(request, noWindow);
+    }
+    batchweave::InterfaceWindow window(OwnFolder());
+    window.Load(folder);
+    window.show();
+    return window.MakeWebPagesNow();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<std::string> line =
+        batchweave::JoinProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!line) {
+        std::cerr << "batchweave: the folder name holds characters that are not supported "
+                     "(names must fit the Windows-1252 character set)\n";
+        return batchweave::exit_status::kNoRun;
+    }
+    const std::optional<std::string> folder = batchweave::CommandLineFolder(*line);
+    platform::PrepareApplicationStart(argc, argv, false);
+    if (folder) platform::SetUnattendedRun(true);
+    if (!folder && platform::IsHeadlessRun()) {
+        std::cerr << batchweave::kUsage;
+        return batchweave::exit_status::kNoRun;
+    }
+    QApplication application(argc, argv);
+    platform::InstallWidgetServices();
+    dashboard::ui::InstallSharedDialogs();
+    if (folder) return RunFolder(*folder);
+
+    batchweave::InterfaceWindow window(OwnFolder());
+    window.Load(std::nullopt);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,141 @@
+#include "batchweave/logic/folder_search.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/isolated_environment.h"
+
+namespace batchweave {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FolderSearchTest : public test_support::IsolatedTest {
+  protected:
+    fs::path Top() const { return RootFolder() / "A"; }
+    void File(const fs::path& relative) {
+        fs::create_directories((Top() / relative).parent_path());
+        std::ofstream(Top() / relative) << "x";
+    }
+    // The found paths relative to the top folder, in order.
+    std::vector<std::string> Found(bool subFolders, std::vector<std::string>* refused = nullptr,
+                                   const std::string& start = {}) const {
+        std::string list = SearchThisAndSubFolders(start.empty() ? Top().string() : start, "*.dsh",
+                                                   subFolders, false, refused);
+        std::vector<std::string> found;
+        const std::string prefix = Top().string() + "/";
+        for (std::size_t end = list.find("\r\n"); end != std::string::npos;
+             end = list.find("\r\n")) {
+            std::string path = list.substr(0, end);
+            list.erase(0, end + 2);
+            found.push_back(path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path);
+        }
+        EXPECT_EQ(list, "");
+        return found;
+    }
+    // The tree of the window's description: A (a1, a2), A/B (b1), A/C (c1),
+    // A/B/D (d1), made in an order unlike the search's.
+    void MakeTree() {
+        File("C/c1.dsh");
+        File("B/D/d1.dsh");
+        File("a2.dsh");
+        File("B/b1.dsh");
+        File("a1.dsh");
+        File("notes.txt");
+    }
+};
+
+TEST_F(FolderSearchTest, BreadthFirstWithEachFoldersFilesByName) {
+    MakeTree();
+    EXPECT_EQ(Found(true),
+              (std::vector<std::string>{"a1.dsh", "a2.dsh", "B/b1.dsh", "C/c1.dsh", "B/D/d1.dsh"}));
+}
+
+TEST_F(FolderSearchTest, WithoutSubfoldersOnlyTheFoldersOwnFiles) {
+    MakeTree();
+    EXPECT_EQ(Found(false), (std::vector<std::string>{"a1.dsh", "a2.dsh"}));
+}
+
+TEST_F(FolderSearchTest, ATrailingSeparatorIsDroppedAndNeverDoubled) {
+    MakeTree();
+    EXPECT_EQ(Found(false, nullptr, Top().string() + "/"),
+              (std::vector<std::string>{"a1.dsh", "a2.dsh"}));
+    EXPECT_EQ(Found(false, nullptr, Top().string() + "\\"),
+              (std::vector<std::string>{"a1.dsh", "a2.dsh"}));
+}
+
+TEST_F(FolderSearchTest, LetterCaseIsIgnoredInTheExtensionAndTheOrder) {
+    File("b.DSH");
+    File("A.dsh");
+    File("c.Dsh");
+    File("d.dshx");
+    File("e.dsh.bak");
+    File("sub/x.dsh");
+    File("Sub2/y.dsh");
+    File("SUB3/z.dsh");
+    EXPECT_EQ(Found(true), (std::vector<std::string>{"A.dsh", "b.DSH", "c.Dsh", "sub/x.dsh",
+                                                     "Sub2/y.dsh", "SUB3/z.dsh"}));
+}
+
+TEST_F(FolderSearchTest, LinksToFoldersAreNotFollowedSoALoopEnds) {
+    File("one.dsh");
+    File("B/two.dsh");
+    fs::create_directory_symlink(Top(), Top() / "B" / "loop");
+    fs::create_directory_symlink(RootFolder() / "elsewhere", Top() / "dangling");
+    EXPECT_EQ(Found(true), (std::vector<std::string>{"one.dsh", "B/two.dsh"}));
+}
+
+TEST_F(FolderSearchTest, AnUnreadableFolderIsPassedOver) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every folder";
+    File("one.dsh");
+    File("closed/two.dsh");
+    File("open/three.dsh");
+    fs::permissions(Top() / "closed", fs::perms::none);
+    const std::vector<std::string> found = Found(true);
+    fs::permissions(Top() / "closed", fs::perms::owner_all);
+    EXPECT_EQ(found, (std::vector<std::string>{"one.dsh", "open/three.dsh"}));
+}
+
+TEST_F(FolderSearchTest, AMissingFolderFindsNothing) {
+    EXPECT_EQ(Found(true, nullptr, (RootFolder() / "none").string()), std::vector<std::string>{});
+}
+
+TEST_F(FolderSearchTest, NamesThatWouldSplitTheListOrCannotBeHeldAreRefused) {
+    File("good.dsh");
+    File("tab\there.dsh");
+    File("line\nbreak.dsh");
+    File("\xE4\xB8\xAD.dsh");  // a CJK character, beyond Windows-1252
+    File("\xC3\xBC.dsh");      // u umlaut: held
+    File("\xE4\xB8\xAD folder/inner.dsh");
+    File("skipped.txt\t");  // not a dashboard: not mentioned
+    std::vector<std::string> refused;
+    EXPECT_EQ(Found(true, &refused), (std::vector<std::string>{"good.dsh", "\xFC.dsh"}));
+    EXPECT_EQ(refused.size(), 4u);
+    std::vector<std::string> withoutSubfolders;
+    Found(false, &withoutSubfolders);
+    EXPECT_EQ(withoutSubfolders.size(), 3u);
+}
+
+TEST_F(FolderSearchTest, PathsOnlyListsTheFoldersInSearchOrder) {
+    MakeTree();
+    const std::string top = Top().string();
+    EXPECT_EQ(SearchThisAndSubFolders(top, "*.dsh", true, true),
+              top + "\r\n" + top + "/B\r\n" + top + "/C\r\n" + top + "/B/D\r\n");
+}
+
+TEST(MatchesPatternTest, StarsQuestionMarksAndCase) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"a.dsh", "*.dsh", true},   {"A.DSH", "*.dsh", true},     {".dsh", "*.dsh", true},
+        {"a.dshx", "*.dsh", false}, {"a.ds", "*.dsh", false},     {"ab.dsh", "?b.dsh", true},
+        {"b.dsh", "?b.dsh", false}, {"x.dsh.dsh", "*.dsh", true},
+    };
+    for (const auto& [name, pattern, matches] : cases) {
+        EXPECT_EQ(MatchesPattern(name, pattern), matches) << name << " " << pattern;
+    }
+}
+
+}  // namespace
+}  // namespace batchweave

@@ -1,0 +1,147 @@
+// Batchweave's two windows under the offscreen platform: the folder's file
+// list, a run's progress and restored buttons, the settings labels, and the
+// folder kept at closing.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "batchweave/interface_window.h"
+#include "batchweave/run_window.h"
+#include "platform/dialogs/message_service.h"
+#include "platform/stores/settings.h"
+#include "support/fake_programs.h"
+#include "support/isolated_environment.h"
+
+namespace batchweave {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::ScopedEnvironmentVariable;
+
+class BatchweaveWindowsTest : public test_support::IsolatedTest {
+  protected:
+    void SetUp() override {
+        IsolatedTest::SetUp();
+        platform::InstallMessageService(messages_);
+        fs::create_directories(Folder() / "sub");
+        for (const char* name : {"b.dsh", "A.DSH", "notes.txt", "sub/c.dsh"}) {
+            std::ofstream(Folder() / name) << "x";
+        }
+    }
+    void TearDown() override {
+        platform::InstallMessageService(nullptr);
+        IsolatedTest::TearDown();
+    }
+    fs::path Folder() const { return RootFolder() / "dashboards"; }
+    static QStringList Items(const QListWidget* list) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+        return items;
+    }
+    std::vector<std::string> Prompts() const {
+        std::vector<std::string> prompts;
+        for (const auto& box : messages_->Messages()) prompts.push_back(box.prompt);
+        return prompts;
+    }
+
+    std::shared_ptr<platform::RecordingMessageService> messages_ =
+        std::make_shared<platform::RecordingMessageService>();
+    InterfaceWindow window_{(RootFolder() / "bin").string()};
+};
+
+TEST_F(BatchweaveWindowsTest, AFolderFillsTheFileListWithItsDashboardsByName) {
+    window_.SetFolder(Folder().string());
+    EXPECT_EQ(Items(window_.FileList()), (QStringList{"A.DSH", "b.dsh"}));
+    window_.SetFolder((Folder() / "sub").string());
+    EXPECT_EQ(Items(window_.FileList()), QStringList{"c.dsh"});
+}
+
+TEST_F(BatchweaveWindowsTest, TheStartShowsTheWebSettingsAndTheStartMessage) {
+    platform::SaveSetting("Kelvane", "Jpeg", "Folder", "/srv/web");
+    platform::SaveSetting("Batchweave", "Default", "Path", Folder().string());
+    window_.Load(std::nullopt);
+    EXPECT_EQ(window_.WebPagePathLabel()->text(), "/srv/web");
+    EXPECT_EQ(window_.RelativeLinksLabel()->text(),
+              "[unused - links will be based on absolute path names]");
+    EXPECT_EQ(window_.KelvanePathLabel()->text(),
+              "Kelvane/Dial web pages in same folder as dashboard web page");
+    EXPECT_EQ(window_.Folder(), Folder().string());
+    EXPECT_EQ(Items(window_.FileList()).size(), 2);
+    ASSERT_EQ(Prompts().size(), 1u);
+    EXPECT_EQ(Prompts()[0], StartInformation());
+    EXPECT_TRUE(window_.SubFoldersBox()->isChecked());
+    EXPECT_FALSE(window_.ContinuouslyBox()->isChecked());
+}
+
+TEST_F(BatchweaveWindowsTest, ARunShowsItsProgressAndRestoresTheButtons) {
+    test_support::RegisterFakeMainProgram();
+    const test_support::FakeProgramLog log(RootFolder());
+    const ScopedEnvironmentVariable delay("SPC_FAKE_DELAY_MS", "300");
+    window_.SetFolder(Folder().string());
+    window_.show();
+    QStringList progress;
+    QStringList captions;
+    bool barFull = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        captions << window_.MakeButton()->text();
+        const auto* run = window_.findChild<BatchRunWindow*>();
+        if (run == nullptr || !run->isVisible()) return;
+        if (!progress.contains(run->ProgressLabel()->text()))
+            progress << run->ProgressLabel()->text();
+        barFull = barFull || run->ProgressBar()->value() == run->ProgressBar()->maximum();
+    });
+    watcher.start(20);
+    EXPECT_EQ(window_.MakeWebPagesNow(), exit_status::kAllMade);
+    watcher.stop();
+    EXPECT_TRUE(progress.contains("File 1 out of 3"));
+    EXPECT_TRUE(progress.contains("File 3 out of 3"));
+    EXPECT_TRUE(barFull);
+    EXPECT_TRUE(captions.contains("Making Web Pages ..."));
+    EXPECT_EQ(window_.MakeButton()->text(), "&Make Web Pages");
+    EXPECT_TRUE(window_.MakeButton()->isEnabled());
+    EXPECT_NE(window_.ProgramNoteLabel()->text().indexOf("fake_vedivurev"), -1);
+    EXPECT_EQ(log.Runs().size(), 3u);
+    EXPECT_EQ(window_.findChild<BatchRunWindow*>(), nullptr);  // gone with the run
+}
+
+TEST_F(BatchweaveWindowsTest, TheRunWindowListsTheDashboardsNotMade) {
+    test_support::RegisterFakeMainProgram();
+    const ScopedEnvironmentVariable code("SPC_FAKE_EXIT_CODE", "2");
+    frmDashboardHTML run;
+    run.strDashboardFilesTABSeparated = (Folder() / "b.dsh").string() + "\t";
+    run.strDashboardExe = test_support::FakeProgramPath("fake_vedivurev").string();
+    BatchRunWindow window(run);
+    window.exec();  // the run starts at the first show and closes the window
+    ASSERT_EQ(window.FailureList()->count(), 1);
+    EXPECT_NE(window.FailureList()->item(0)->text().indexOf("exit status 2"), -1);
+    EXPECT_EQ(window.ProgressLabel()->text(), "File 1 out of 1");
+    EXPECT_EQ(run.Results().notMade.size(), 1u);
+}
+
+TEST_F(BatchweaveWindowsTest, ClosingANormalStartKeepsTheFolder) {
+    window_.Load(std::nullopt);
+    window_.SetFolder(Folder().string());
+    window_.show();
+    window_.close();
+    EXPECT_EQ(platform::GetSetting("Batchweave", "Default", "Path"), Folder().string());
+}
+
+TEST_F(BatchweaveWindowsTest, ClosingACommandLineStartKeepsNothingAndSaysSo) {
+    window_.Load(Folder().string());
+    window_.show();
+    window_.close();
+    EXPECT_EQ(platform::GetSetting("Batchweave", "Default", "Path", "none"), "none");
+    EXPECT_EQ(Prompts(), std::vector<std::string>{std::string(kNotSavedFromCommandLine)});
+}
+
+}  // namespace
+}  // namespace batchweave
