@@ -17,8 +17,9 @@ std::shared_ptr<DialLocator> CreateDashboardObject();
 // ".kvf" association), so the program works without reading charts.
 std::shared_ptr<ChartFileInspector> CreateChartReader();
 
-// What adding files asks of the chart reader; nullptr while the reader
-// library does not provide it (files are then added as one untitled graph).
+// What adding files asks of the chart reader: "Tallyscope.clsReadKVFiles",
+// created once per thread when it is registered; nullptr when it is not
+// (files are then added as one graph named after the file).
 ChartTitleSource* ProgramChartTitles();
 
 }  // namespace dashboard::editor
