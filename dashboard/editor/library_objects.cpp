@@ -41,15 +41,6 @@ class ReaderChartTitles final : public ChartTitleSource {
     std::shared_ptr<tallyscope::clsReadKVFiles> reader_;
 };
 
-struct LibraryObjectsState {
-    std::unique_ptr<ReaderChartTitles> chartTitles;
-};
-
-LibraryObjectsState& State() {
-    thread_local LibraryObjectsState state;
-    return state;
-}
-
 }  // namespace
 
 std::shared_ptr<DialLocator> CreateDashboardObject() { return display::CreateDashboardObject(); }
@@ -61,18 +52,12 @@ std::shared_ptr<ChartFileInspector> CreateChartReader() {
     return std::make_shared<AssociationChartReader>();
 }
 
-ChartTitleSource* ProgramChartTitles() {
-    std::unique_ptr<ReaderChartTitles>& titles = State().chartTitles;
-    if (!platform::IsClassRegistered(tallyscope::kReaderClassId)) {
-        titles.reset();
-        return nullptr;
-    }
-    if (titles) return titles.get();
+std::unique_ptr<ChartTitleSource> ProgramChartTitles() {
+    if (!platform::IsClassRegistered(tallyscope::kReaderClassId)) return nullptr;
     auto reader = std::dynamic_pointer_cast<tallyscope::clsReadKVFiles>(
         platform::CreateObject(tallyscope::kReaderClassId));
     if (!reader) return nullptr;
-    titles = std::make_unique<ReaderChartTitles>(std::move(reader));
-    return titles.get();
+    return std::make_unique<ReaderChartTitles>(std::move(reader));
 }
 
 }  // namespace dashboard::editor

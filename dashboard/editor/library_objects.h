@@ -17,9 +17,9 @@ std::shared_ptr<DialLocator> CreateDashboardObject();
 // ".kvf" association), so the program works without reading charts.
 std::shared_ptr<ChartFileInspector> CreateChartReader();
 
-// What adding files asks of the chart reader: "Tallyscope.clsReadKVFiles",
-// created once per thread when it is registered; nullptr when it is not
+// What adding files asks of the chart reader: a "Tallyscope.clsReadKVFiles"
+// when it is registered, for one round of adding; nullptr when it is not
 // (files are then added as one graph named after the file).
-ChartTitleSource* ProgramChartTitles();
+std::unique_ptr<ChartTitleSource> ProgramChartTitles();
 
 }  // namespace dashboard::editor

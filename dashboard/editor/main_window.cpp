@@ -314,9 +314,10 @@ void MainWindow::AddFilesDialog(int g) {
 }
 
 void MainWindow::AddFiles(int g, const std::vector<std::string>& files) {
+    const std::unique_ptr<ChartTitleSource> titles = ProgramChartTitles();
     for (const std::string& file : files) {
         lists_.AddFileByGraphRule(static_cast<Integer>(g), file, state_.rangesChartOptions,
-                                  ProgramChartTitles());
+                                  titles.get());
     }
     RefreshList(g);
 }
