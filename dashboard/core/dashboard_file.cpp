@@ -154,8 +154,14 @@ Long ReadGroupCount(ReadingState& s) {
     return groupsInFile;
 }
 
-void ShowReadError(const RuntimeError& error, Long line) {
-    std::string text = ErrorMessage(error);
+// Every failed open names its file first, as "Invalid save format." does, so
+// that a batch log tells which dashboard failed.
+std::string OpenErrorMessage(std::string_view path, const RuntimeError& error) {
+    return std::string(path).append(kCrLf).append(ErrorMessage(error));
+}
+
+void ShowReadError(std::string_view path, const RuntimeError& error, Long line) {
+    std::string text = OpenErrorMessage(path, error);
     text.append(kCrLf).append("The file is damaged near line " + std::to_string(line) + ".");
     ShowCoreMessage(text, kStyleExclamation);
 }
@@ -230,7 +236,7 @@ bool OpenData(DashboardDocument& document, std::string_view path) {
     try {
         bytes = platform::ReadFileBytes(path);
     } catch (const RuntimeError& error) {
-        ShowCoreMessage(ErrorMessage(error), kStyleExclamation);
+        ShowCoreMessage(OpenErrorMessage(path, error), kStyleExclamation);
         return false;
     }
     return OpenDataBytes(document, path, std::move(bytes));
@@ -246,7 +252,7 @@ bool OpenDataBytes(DashboardDocument& document, std::string_view path, std::stri
             return false;
         }
     } catch (const RuntimeError& error) {
-        ShowReadError(error, reader.LineNumber());
+        ShowReadError(path, error, reader.LineNumber());
         return false;
     }
     staged->strFilePath = path;

@@ -17,8 +17,9 @@ std::shared_ptr<DialLocator> CreateDashboardObject();
 // ".kvf" association), so the program works without reading charts.
 std::shared_ptr<ChartFileInspector> CreateChartReader();
 
-// What adding files asks of the chart reader; nullptr while the reader
-// library does not provide it (files are then added as one untitled graph).
-ChartTitleSource* ProgramChartTitles();
+// What adding files asks of the chart reader: a "Tallyscope.clsReadKVFiles"
+// when it is registered, for one round of adding; nullptr when it is not
+// (files are then added as one graph named after the file).
+std::unique_ptr<ChartTitleSource> ProgramChartTitles();
 
 }  // namespace dashboard::editor

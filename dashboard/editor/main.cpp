@@ -1,6 +1,7 @@
 // The main program: the editor window is its start-up window. A "/jpeg "
 // run makes the web pages of the named dashboard without showing anything
-// and ends with status 0 only when the pages were made.
+// and ends with status 0 only when the pages were made. Without a display
+// any other start says so and ends with status 2.
 #include <QApplication>
 #include <filesystem>
 #include <iostream>
@@ -53,9 +54,13 @@ class LibraryObjectsRelease {
 int main(int argc, char** argv) {
     std::vector<std::string> raw;
     for (int i = 1; i < argc; ++i) raw.emplace_back(argv[i]);
-    const bool webRun =
-        dashboard::editor::ParseCommandLine(dashboard::editor::JoinArguments(raw)).webPagesOnly;
-    platform::PrepareApplicationStart(argc, argv, webRun);
+    const dashboard::editor::CommandLine commandLine =
+        dashboard::editor::ParseCommandLine(dashboard::editor::JoinArguments(raw));
+    if (platform::HasNoDisplay() && !dashboard::editor::CanRunWithoutDisplay(commandLine)) {
+        std::cerr << dashboard::editor::NoDisplayUsage();
+        return dashboard::editor::kNoDisplayExitStatus;
+    }
+    platform::PrepareApplicationStart(argc, argv, commandLine.webPagesOnly);
     QApplication application(argc, argv);
     platform::InstallWidgetServices();
     dashboard::ui::InstallSharedDialogs();

@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <functional>
 
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/program_helpers.h"
@@ -36,6 +38,21 @@ constexpr char kWindowName[] = "frmMainInterface";
 
 QString Q(std::string_view text) { return platform::ToQString(text); }
 
+// The dashboard's title: a double click with the left button edits it.
+class TitleLabel final : public QLabel {
+  public:
+    TitleLabel(QWidget* parent, std::function<void()> edit)
+        : QLabel("Title", parent), edit_(std::move(edit)) {}
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) edit_();
+    }
+
+  private:
+    std::function<void()> edit_;
+};
+
 std::string CaptionFor(const std::string& path) {
     if (path.empty()) return kProgramTitle;
     const std::size_t cut = path.find_last_of("\\/:");
@@ -52,11 +69,14 @@ MainWindow::MainWindow()
       startup_(document_, state_, web_, files_, *this) {
     body_ = new QWidget(this);
     setCentralWidget(body_);
-    title_ = new QLabel("Title", body_);
+    title_ = new TitleLabel(body_, [this] { EditTitle(); });
     title_->setAlignment(Qt::AlignCenter);
     title_->setToolTip("Right-Click or Double-Click to Change Title");
     title_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(title_, &QWidget::customContextMenuRequested, this, [this] { EditTitle(); });
+    titleMenu_ = new QMenu("title right click", this);
+    titleMenu_->addAction("&Text ...", this, [this] { EditTitle(); });
+    connect(title_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { titleMenu_->popup(title_->mapToGlobal(at)); });
     view_ = new QPushButton("&View (F9)", body_);
     connect(view_, &QPushButton::clicked, this, [this] { View(); });
     externalData_ =
@@ -294,9 +314,10 @@ void MainWindow::AddFilesDialog(int g) {
 }
 
 void MainWindow::AddFiles(int g, const std::vector<std::string>& files) {
+    const std::unique_ptr<ChartTitleSource> titles = ProgramChartTitles();
     for (const std::string& file : files) {
         lists_.AddFileByGraphRule(static_cast<Integer>(g), file, state_.rangesChartOptions,
-                                  ProgramChartTitles());
+                                  titles.get());
     }
     RefreshList(g);
 }

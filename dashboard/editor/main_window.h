@@ -100,6 +100,7 @@ class MainWindow : public QMainWindow, public StartupHost, public FileCommandHos
     QAction* harmonise_ = nullptr;
     QMenu* groupsMenu_ = nullptr;
     QMenu* webMenu_ = nullptr;
+    QMenu* titleMenu_ = nullptr;  // the title's right-click menu
     std::vector<std::pair<WebTick, QAction*>> webTicks_;
     bool filling_ = false;
 };

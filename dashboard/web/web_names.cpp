@@ -253,6 +253,7 @@ std::string EntryPageText(const PagePlan& plan, bool markOfTheWeb) {
          "\">click here</a></p>");
     line("</body>");
     line("</html>");
+    line("");  // the page is written as one line: the file ends with an empty one
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
 
 namespace gaugery {
 
@@ -209,9 +210,19 @@ void PrintPlacement(Destination& dest, const Placement& placement, const std::st
 
 }  // namespace
 
+// Compared in lower case: a-z and the digits, the non-breaking space, and the
+// rest of Windows-1252's letters (the accented letters, ß, š, œ, ž, ÿ, ƒ) with
+// the superscripts and the signs that live inside words (ª ° µ º: "µm",
+// "°C", "1ª"), so that names in European languages break only between words.
 bool IsWordCharacter(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == 160;
+    // ƒ š œ ž, the non-breaking space, ª ° ² ³ µ ¹ º.
+    constexpr std::string_view kOtherWordCharacters =
+        "\x83\x9A\x9C\x9E\xA0\xAA\xB0\xB2\xB3\xB5\xB9\xBA";
+    const char lower = platform::LCaseChar(c);
+    const auto u = static_cast<unsigned char>(lower);
+    if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')) return true;
+    if (u >= 223) return u != 247;  // ß, à-ÿ except ÷
+    return kOtherWordCharacters.find(lower) != std::string_view::npos;
 }
 
 std::string BreakTextIntoLines(Destination& dest, std::string_view text, std::string_view separator,

@@ -23,7 +23,8 @@ using Region = std::vector<CoOrdinate>;
 std::string BreakTextIntoLines(Destination& dest, std::string_view text, std::string_view separator,
                                Single width, bool breakAtWords);
 
-// Word characters: a-z and 0-9 in either case, and the non-breaking space.
+// Word characters: a-z and 0-9 in either case, the non-breaking space, every
+// other Windows-1252 letter in either case, the superscripts 1-3 and ª ° µ º.
 bool IsWordCharacter(char c);
 
 CoOrdinate GetMinCorner(const Region& region);

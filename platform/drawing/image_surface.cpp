@@ -1,11 +1,12 @@
 // The picture box: a surface over an RGB32 image in memory.
-#include <QImageWriter>
 #include <algorithm>
 
+#include "platform/drawing/image_encoding.h"
 #include "platform/drawing/qt_pens.h"
 #include "platform/drawing/qt_picture.h"
 #include "platform/drawing/qt_surface.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/item_file.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
 
@@ -77,20 +78,25 @@ PictureHandle ImageSurface::Image() {
     return pixels != nullptr ? MakePicture(*pixels) : PictureHandle();
 }
 
+// Encoded in memory, then written in one piece: a failed write leaves the
+// picture that was there before, never half a picture.
 void ImageSurface::SaveImage(std::string_view cp1252Path, std::string_view format, int quality) {
     const QByteArray writerFormat = ToQString(format).toLower().toLatin1();
-    if (writerFormat != "jpeg" && writerFormat != "jpg" && writerFormat != "png" &&
-        writerFormat != "bmp") {
+    const bool jpeg = writerFormat == "jpeg" || writerFormat == "jpg";
+    if (!jpeg && writerFormat != "png" && writerFormat != "bmp") {
         RaiseError(error_number::kInvalidProcedureCall, "SaveImage");
     }
     QImage* pixels = Device().Pixels();
-    QImageWriter writer(QString::fromStdString(ToFsPath(cp1252Path).string()), writerFormat);
-    writer.setQuality(quality);
-    if (pixels == nullptr || !writer.write(*pixels)) {
-        RaiseError(error_number::kPathFileAccessError, "SaveImage",
-                   FromQString(pixels == nullptr ? QStringLiteral("The picture is empty")
-                                                 : writer.errorString()));
+    if (pixels == nullptr) {
+        RaiseError(error_number::kPathFileAccessError, "SaveImage", "The picture is empty");
     }
+    std::string reason;
+    const std::optional<QByteArray> bytes = jpeg
+                                                ? EncodeJpeg(*pixels, quality, reason)
+                                                : EncodeWithQt(*pixels, writerFormat, quality, reason);
+    if (!bytes) RaiseError(error_number::kPathFileAccessError, "SaveImage", reason);
+    ReplaceFileAtomically(cp1252Path, std::string_view(bytes->constData(),
+                                                       static_cast<std::size_t>(bytes->size())));
 }
 
 const QImage& SurfaceImage(ImageSurface& surface) {

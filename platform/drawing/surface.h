@@ -313,9 +313,10 @@ class ImageSurface : public DrawingSurface {
     void Resize(Long pixelWidth, Long pixelHeight);
     // A snapshot of the drawing as a picture (the old Image property).
     PictureHandle Image();
-    // Writes the drawing to a file; format "JPEG", "PNG" or "BMP"; quality
-    // 0-100 for JPEG, -1 for the writer's default. A failed write raises
-    // error 75 with the writer's reason.
+    // Writes the drawing to a file, replacing it in one piece; format "JPEG"
+    // (full colour resolution), "PNG" or "BMP"; quality 0-100 for JPEG, -1
+    // for the writer's default. A failed write raises error 75 with the
+    // reason and leaves the old file as it was.
     void SaveImage(std::string_view cp1252Path, std::string_view format, int quality = -1);
 };
 

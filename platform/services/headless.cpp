@@ -101,6 +101,19 @@ bool PrepareApplicationStart(int argc, char** argv, bool webPageRun) {
     return true;
 }
 
+bool HasNoDisplay() {
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    const std::string platformName = chosen != nullptr ? chosen : "";
+    for (const char* windowless : {"offscreen", "minimal"}) {
+        const std::size_t length = std::strlen(windowless);
+        if (platformName.compare(0, length, windowless) == 0 &&
+            (platformName.size() == length || platformName[length] == ':')) {
+            return true;
+        }
+    }
+    return !EnvironmentHasValue("DISPLAY") && !EnvironmentHasValue("WAYLAND_DISPLAY");
+}
+
 bool IsHeadlessRun() { return HeadlessFlag().load(); }
 
 }  // namespace platform

@@ -25,6 +25,11 @@ inline constexpr Long kDefaultHeadlessScreenHeight = 1080;
 // marked unattended. Returns whether the run is headless.
 bool PrepareApplicationStart(int argc, char** argv, bool webPageRun);
 
+// Whether this process has no display to show windows on: neither DISPLAY nor
+// WAYLAND_DISPLAY is set, or QT_QPA_PLATFORM names the offscreen or minimal
+// platform. Call before PrepareApplicationStart, which may set the latter.
+bool HasNoDisplay();
+
 // Whether PrepareApplicationStart found this run headless.
 bool IsHeadlessRun();
 

@@ -30,4 +30,5 @@
     X(AddUserName, Flag, Scalar, Keep, kNone, "")                       \
     X(CommentsUserName, std::string, Scalar, Keep, kNone, "")           \
     X(UpdateAllChartsOnStartup, Flag, Scalar, Keep, kNone, "")          \
-    X(blnToldAboutCycleLength, Flag, Scalar, Reset(kFalse), kNone, "")
+    X(blnToldAboutCycleLength, Flag, Scalar, Reset(kFalse), kNone, "") \
+    X(blnSymbolsReadFromFile, Flag, Scalar, Reset(kFalse), kNone, "")

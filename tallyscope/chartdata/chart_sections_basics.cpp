@@ -66,11 +66,13 @@ void ReadSymbols(ChartFileContext& x) {
     WorkingChart& c = x.chart;
     c.Symb = x.in.ReadText();
     for (Long k = 0; k <= c.GVMax; ++k) c.Symbol(k) = x.in.ReadInteger();
+    c.blnSymbolsReadFromFile = kTrue;
 }
 void NoSymbols(ChartFileContext& x) {
     WorkingChart& c = x.chart;
     c.Symb = DefaultSymbolPattern();
     for (Long k = 0; k <= c.GVMax; ++k) c.Symbol(k) = -1;
+    c.blnSymbolsReadFromFile = kFalse;
 }
 
 // The label kind read here replaces the fixed part's. Without the section

@@ -63,7 +63,7 @@ inline constexpr std::size_t kLibraryFieldCount = 0 TSF_LIBRARY_FIELDS(TSF_COUNT
 // A field added to the table must be added to docs/chart-fields.md, and the
 // counts here, on purpose.
 static_assert(kRecordFieldCount == 264, "the chart record's fields changed");
-static_assert(kLibraryFieldCount == 23, "the library's own chart fields changed");
+static_assert(kLibraryFieldCount == 24, "the library's own chart fields changed");
 
 // clang-format off
 #define TSF_FIELD_INFO(name, Type, Shape, Reset, Copy, Aliases)                         \

@@ -70,7 +70,7 @@ void ReadChartSettings(const DialInfoRequest& request, DialInfo& info, DialRead&
     info.blnManualLimits = kFalse;
     info.intChartCType = c.CType;
     info.strDescriptiveDialText.clear();
-    info.intDecimalPlaces = c.DecPl(1);
+    info.intDecimalPlaces = c.DecPl(read.Axis());
     if (IsTrue(request.blnForceToKeepUCLAtFixedMaximumIfAppropriate)) c.blnIgnoreUCL100 = kFalse;
     if (IsTrue(request.blnForceToKeepLCLAtFixedMinimumIfAppropriate)) c.blnIgnoreLCL0 = kFalse;
 }
@@ -87,7 +87,7 @@ std::optional<Integer> LastPlottedPoint(Integer g) {
 void SetValue(DialRead& read) {
     DialInfo& info = read.info;
     info.sngValueIndicator = GetPlottedValue(read.L, read.Graph());
-    info.strVText = FormatValueForAxis(1, info.sngValueIndicator, kFalse);
+    info.strVText = DialAxisText(read, info.sngValueIndicator);
     info.sngUCL = info.sngLCL = info.sngValueIndicator;
     info.blnUCLToBeChecked = info.blnLCLToBeChecked = kTrue;
     info.blnChartValuesSet = kTrue;

@@ -19,7 +19,13 @@ struct DialRead {
     platform::Integer L = -1;  // the last plotted point
 
     platform::Integer Graph() const { return request.GType; }
+    // The vertical axis whose format the dial's value and limit texts take:
+    // 2 for the range or moving-range graph, 1 for the first graph.
+    platform::Integer Axis() const { return request.GType == 1 ? 2 : 1; }
 };
+
+// A value of the dial's graph as its axis writes it.
+std::string DialAxisText(const DialRead& read, platform::Single value);
 
 // The value at point L of graph g of the reference line the run-rule add-on
 // named (RU, RC or RL); nothing for a number below 1 (-1 names none) or

@@ -12,21 +12,19 @@ namespace {
 
 using platform::StoreSingle;
 
-std::string AxisText(Single value) { return FormatValueForAxis(1, value, kFalse); }
-
 void SetControlLimits(DialRead& read) {
     const WorkingChart& c = Chart();
     DialInfo& info = read.info;
     const Integer g = read.Graph();
     const Integer L = read.L;
     info.sngUCL = c.PointStatsUcl(g, L);
-    info.strUCLText = AxisText(info.sngUCL);
+    info.strUCLText = DialAxisText(read, info.sngUCL);
     info.blnUCLToBeChecked = platform::ToFlag(IsTrue(c.PointStatsblnUclVisible(g, L)));
     info.sngLCL = c.PointStatsLcl(g, L);
     if (IsTrue(c.PointStatsblnUclVisible(g, L)) && info.sngLCL > info.sngUCL) {
         info.sngLCL = info.sngUCL;
     }
-    info.strLCLText = AxisText(info.sngLCL);
+    info.strLCLText = DialAxisText(read, info.sngLCL);
     info.blnLCLToBeChecked = platform::ToFlag(IsTrue(c.PointStatsblnLclVisible(g, L)));
     if (c.CType != chart_type::kCusum) return;
     info.strUCLText = info.strLCLText = " ";
@@ -66,7 +64,7 @@ void SetTargetLimits(DialRead& read) {
         const std::optional<Single> value = NamedLineAt(line, g, read.L);
         if (value) {
             limit = *value;
-            text = AxisText(limit);
+            text = DialAxisText(read, limit);
         }
         checked = platform::ToFlag(value.has_value());
     };
@@ -79,6 +77,10 @@ void SetTargetLimits(DialRead& read) {
 }
 
 }  // namespace
+
+std::string DialAxisText(const DialRead& read, Single value) {
+    return FormatValueForAxis(read.Axis(), value, kFalse);
+}
 
 std::optional<Single> NamedLineAt(Integer line, Integer g, Integer L) {
     return line >= 1 ? RefLineValueAtPoint(line, g, L) : std::nullopt;

@@ -1,6 +1,7 @@
 // The symbols of a dial's last points: each point's side of the centre line
 // and its limits, with markers where a split ends; or the chart's own symbol
-// codes when the run-rule add-on's setting says so.
+// codes when the run-rule add-on's setting says so and the add-on or the
+// chart file gave them.
 #include "tallyscope/chartdata/chart_state.h"
 #include "tallyscope/service/dial_info_steps.h"
 #include "tallyscope/service/plotted_points.h"
@@ -95,7 +96,15 @@ Integer SideOf(Integer symbol) {
 }  // namespace
 
 void SetIndicatorSymbols(DialRead& read) {
-    RecomputeSymbolsWithRunRuleAddOn(read.Graph());
+    const bool addOnAnswered = RecomputeSymbolsWithRunRuleAddOn(read.Graph());
+    // Without the add-on and without symbols in the file every Symbol is the
+    // default -1, which the dial would draw as "below the centre" on every
+    // point: classify the points here instead, as the add-on does for points
+    // that break no run rule. The consecutive option stays off, as it is
+    // while the chart's own symbols stand.
+    if (read.chartSymbols && !addOnAnswered && !IsTrue(Chart().blnSymbolsReadFromFile)) {
+        read.chartSymbols = false;
+    }
     CheckedArray<Integer>& slots = read.info.intIndicatorSymbols;
     const Integer N = read.request.intNumberOfSymbols;
     const Long B = slots.LBound();

@@ -360,6 +360,12 @@ TEST_P(WebPageRunFailureTest, EndsWithAStatusAndAMessageAndNoPicture) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.standardError;
     EXPECT_NE(run.standardError.find(c.message), std::string::npos) << run.standardError;
+    if (run.exitCode == 2) {
+        // A batch log tells which dashboard failed.
+        EXPECT_NE(run.standardError.find(dashboard.string() + " could not be opened"),
+                  std::string::npos)
+            << run.standardError;
+    }
     EXPECT_TRUE(PicturesBelow(RootFolder()).empty());
     EXPECT_EQ(TemporaryFilesLeft(TemporaryFolderPath()), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(RootFolder() / "Escaped.htm"));
@@ -371,6 +377,22 @@ TEST_P(WebPageRunFailureTest, EndsWithAStatusAndAMessageAndNoPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Table, WebPageRunFailureTest, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- Starts without a display ------------------------------------------------------
+
+// Anything but a "/jpeg " run that names a dashboard says what it needs and
+// ends, instead of waiting for ever behind a hidden window.
+TEST_F(WebPageRunTest, WithoutADisplayOtherStartsEndWithTheirUsage) {
+    const QStringList starts[] = {{}, {"Example.dsh"}, {"/jpeg"}, {"/update Example.dsh"}};
+    for (const QStringList& arguments : starts) {
+        const ProgramRun run = Run(arguments, ExampleFolder());
+        ASSERT_TRUE(run.finished) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_NE(run.standardError.find("vedivurev /jpeg"), std::string::npos)
+            << run.standardError;
+    }
+    EXPECT_TRUE(PicturesBelow(RootFolder()).empty());
+}
 
 // --- Command-line forms ------------------------------------------------------------
 

@@ -45,6 +45,17 @@ CommandLine ParseCommandLine(std::string_view line) {
     return result;
 }
 
+bool CanRunWithoutDisplay(const CommandLine& commandLine) {
+    return commandLine.webPagesOnly && !commandLine.fileName.empty();
+}
+
+std::string NoDisplayUsage() {
+    return "vedivurev: there is no display to show the editor on (no DISPLAY or "
+           "WAYLAND_DISPLAY, or an offscreen platform).\n"
+           "Without a display it only makes the web pages of a dashboard:\n"
+           "  vedivurev /jpeg [/update | /noupdate] <dashboard file>\n";
+}
+
 std::string AbsoluteFileName(std::string_view workingFolder, std::string_view fileName) {
     if (fileName.empty() || platform::IsAbsolutePath(fileName)) return std::string(fileName);
     return platform::GetAbsolutePath(workingFolder, fileName);

@@ -20,6 +20,14 @@ struct CommandLine {
     bool operator==(const CommandLine&) const = default;
 };
 
+// Without a display only a "/jpeg " run that names a dashboard can do its
+// work; any other start would wait for ever behind a hidden window.
+bool CanRunWithoutDisplay(const CommandLine& commandLine);
+// What a start without a display is told on standard error before it ends
+// with kNoDisplayExitStatus.
+std::string NoDisplayUsage();
+inline constexpr int kNoDisplayExitStatus = 2;
+
 // The arguments after the program's name joined with single blanks.
 std::string JoinArguments(const std::vector<std::string>& arguments);
 

@@ -74,6 +74,9 @@ bool FileCommands::QuerySaveDashboard(bool saveNow, bool askForFileName, std::st
         if (reply == answer::kNo) return true;
         if (reply != answer::kYes) return false;
     }
+    // A failed write must not leave the refused name behind: Save and the
+    // closing "Yes" would retry it without asking for another.
+    const std::string pathBefore = document_.strFilePath;
     std::string oldPath;
     if (document_.strFilePath.empty() || askForFileName) {
         oldPath = document_.strFilePath;
@@ -86,6 +89,7 @@ bool FileCommands::QuerySaveDashboard(bool saveNow, bool askForFileName, std::st
     host_.GenerateDialsOrder();
     if (!SaveData(document_, oldPath)) {
         // The writer has said why; the dashboard stays open with its changes.
+        document_.strFilePath = pathBefore;
         if (!saveNow)
             ShowMsgBox("The dashboard was not saved, so it stays open.", box::kExclamation);
         return false;

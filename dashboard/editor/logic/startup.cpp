@@ -165,7 +165,8 @@ LoadResult EditorStartup::OpenNamedFile() {
     LoadResult result{true, 2};
     state_.endAfterWebPages = true;
     if (!opened) {
-        std::cerr << "vedivurev: the dashboard file could not be opened; no web pages made\n";
+        std::cerr << "vedivurev: the dashboard file " << platform::Cp1252ToUtf8(line.fileName)
+                  << " could not be opened; no web pages made\n";
         return result;
     }
     Run("calling make jpeg", [&] {

@@ -23,7 +23,7 @@ struct DamagedCase {
 constexpr char kInvalid[] = "{path}\r\nInvalid save format.";
 
 std::string ReadError(int number, const char* description, int line) {
-    return "Error: " + std::to_string(number) + "\r\n" + description +
+    return "{path}\r\nError: " + std::to_string(number) + "\r\n" + description +
            "\r\nThe file is damaged near line " + std::to_string(line) + ".";
 }
 
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadError(62, "Input past end of file", 60)},
         DamagedCase{"ThreeHundredAndOneParetoCategories", "too_many_pareto_categories.dsh",
                     ReadError(9, "The Pareto chart has more than 300 categories", 52)},
-        DamagedCase{"MissingFile", "no_such_file.dsh", "Error: 53\r\nFile not found"}),
+        DamagedCase{"MissingFile", "no_such_file.dsh", "{path}\r\nError: 53\r\nFile not found"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(DocumentTest, TheUndamagedFileOfTheTableReads) {
@@ -85,7 +85,8 @@ TEST_F(DocumentTest, AFolderIsRefusedAsADashboardFile) {
     EXPECT_FALSE(OpenData(Doc(), DshDataFile("damaged")));
     EXPECT_TRUE(Doc() == before);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_THAT(Messages()[0].prompt, ::testing::StartsWith("Error: 75\r\n"));
+    EXPECT_THAT(Messages()[0].prompt,
+                ::testing::StartsWith(DshDataFile("damaged") + "\r\nError: 75\r\n"));
 }
 
 TEST_F(DocumentTest, AWarningShownWhileReadingADamagedFileDoesNotKeepItsGroups) {

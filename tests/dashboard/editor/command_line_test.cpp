@@ -47,6 +47,18 @@ TEST(CommandLine, JoinedArgumentsReadLikeOneQuotedArgument) {
     EXPECT_EQ(JoinArguments({}), "");
 }
 
+TEST(CommandLine, OnlyAWebPageRunWithAFileWorksWithoutADisplay) {
+    const struct {
+        const char* line;
+        bool runs;
+    } cases[] = {{"", false},           {"x.dsh", false},          {"/jpeg", false},
+                 {"/jpeg x.dsh", true}, {"/jpeg /noupdate x.dsh", true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CanRunWithoutDisplay(ParseCommandLine(c.line)), c.runs) << c.line;
+    }
+    EXPECT_NE(NoDisplayUsage().find("vedivurev /jpeg"), std::string::npos);
+}
+
 TEST(CommandLine, RelativeNamesBecomeAbsoluteAgainstTheWorkingFolder) {
     EXPECT_EQ(AbsoluteFileName("/work", "examples/x.dsh"), "/work/examples/x.dsh");
     EXPECT_EQ(AbsoluteFileName("/work/", "../x.dsh"), "/x.dsh");

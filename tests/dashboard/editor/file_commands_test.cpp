@@ -114,6 +114,25 @@ TEST_F(FileCommandsTest, AFailedWriteKeepsTheDashboardOpen) {
     EXPECT_GE(messages->Messages().size(), 2u);
 }
 
+// A refused name is not kept: the next Save asks again (a first save), or
+// goes back to the file the dashboard had (Save As).
+TEST_F(FileCommandsTest, AFailedSaveKeepsThePathTheDashboardHad) {
+    for (const std::string& before : {std::string(), PathIn("had.dsh")}) {
+        document.strFilePath = before;
+        document.blnModified = platform::kTrue;
+        const std::size_t asked = dialogs->Requests().size();
+        QueueSaveAs(PathIn("missing-folder/refused.dsh"));
+        EXPECT_FALSE(files.QuerySaveDashboard(true, true));
+        EXPECT_EQ(document.strFilePath, before);
+        EXPECT_EQ(recent.Slot(0), "");
+        // Save now asks for a name again, or writes the old file.
+        if (before.empty()) dialogs->QueueSaveFile(std::nullopt);
+        EXPECT_EQ(files.QuerySaveDashboard(true, false), !before.empty());
+        EXPECT_EQ(dialogs->Requests().size(), asked + (before.empty() ? 2u : 1u));
+        EXPECT_EQ(std::filesystem::exists(before), !before.empty());
+    }
+}
+
 TEST_F(FileCommandsTest, ANeverSavedDashboardAsksForANameProposingItsTitle) {
     document.strTitle = "My Title";
     dialogs->QueueSaveFile(std::nullopt);

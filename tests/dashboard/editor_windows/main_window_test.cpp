@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -27,6 +28,9 @@
 #include "gaugery/model/registration.h"
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/dialogs/message_service.h"
+#include "platform/runtime/text.h"
+#include "platform/stores/settings.h"
+#include "tallyscope/service/read_kv_files.h"
 #include "support/isolated_environment.h"
 #include "tests/platform_widgets/dialog_driver.h"
 
@@ -154,6 +158,78 @@ TEST_F(MainWindowTest, ADashboardBuiltFromChartFilesIsSavedAndReopened) {
     for (const auto& m : messages->Messages()) {
         EXPECT_EQ(m.prompt.find("error"), std::string::npos) << m.prompt;
     }
+}
+
+// With the chart reader registered, added files take their chart's titles,
+// and with "RangesChartSOptions" 2 a chart with a ranges graph gives both.
+TEST_F(MainWindowTest, AddedChartsTakeTheirTitlesAndBothGraphs) {
+    tallyscope::RegisterTallyscopeClasses();
+    platform::SaveSetting("Vedivurev", "Defaults", "RangesChartSOptions", "2");
+    const std::string individuals = Copy("v108_individuals.kvf");
+    const std::string np = Copy("v108_np.kvf");
+    MainWindow window;
+    window.Load("");
+    window.show();
+    Settle();
+    const auto lists = Lists(window);
+    ASSERT_GE(lists.size(), 1u);
+    dialogs->QueueOpenFile(platform::OpenFileChoice{{individuals, np}, 1});
+    Button(window, "&Add Files ...", 0)->click();
+    EXPECT_EQ(Rows(lists[0]), (QStringList{"v108_individuals.kvf", "RANGE> v108_individuals.kvf",
+                                           "v108_np.kvf"}));
+    const DashboardDocument& document = ProgramDocument();
+    tallyscope::clsReadKVFiles reader;
+    for (Integer dial = 0; dial < 3; ++dial) {
+        const DialRecord& record = document.Dial(dial);
+        platform::Flag failed = platform::kFalse;
+        const std::string title =
+            reader.ReadTitleFromKVFile(record.strFileName, record.intGType, failed);
+        EXPECT_EQ(failed, platform::kFalse);
+        EXPECT_FALSE(platform::Trim(title).empty()) << dial;
+        EXPECT_EQ(record.strDialName, platform::Trim(title)) << dial;
+    }
+    EXPECT_NE(document.Dial(0).strDialName, document.Dial(1).strDialName);
+}
+
+// The title changes by a double click and by its right-click menu's
+// "&Text ..."; an empty answer changes nothing.
+TEST_F(MainWindowTest, TheTitleChangesByDoubleClickAndItsMenu) {
+    MainWindow window;
+    window.Load("");
+    window.show();
+    Settle();
+    QLabel* title = nullptr;
+    for (QLabel* label : Visible<QLabel>(window)) {
+        if (label->toolTip() == "Right-Click or Double-Click to Change Title") title = label;
+    }
+    ASSERT_NE(title, nullptr);
+    messages->QueueText("Plant A");
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(5, 5), title->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(title, &twice);
+    EXPECT_EQ(title->text(), "Plant A");
+    EXPECT_EQ(ProgramDocument().strTitle, "Plant A");
+    EXPECT_EQ(ProgramDocument().blnModified, platform::kTrue);
+    ASSERT_EQ(messages->Inputs().size(), 1u);
+    EXPECT_EQ(messages->Inputs()[0].prompt, "Please enter the new title for the dashboard");
+    EXPECT_EQ(messages->Inputs()[0].title, "Vedivurev Title");
+
+    emit title->customContextMenuRequested(QPoint(5, 5));
+    QMenu* menu = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* popup = qobject_cast<QMenu*>(widget); popup && popup->isVisible()) menu = popup;
+    }
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), "&Text ...");
+    messages->QueueText("");
+    menu->actions()[0]->trigger();
+    menu->hide();
+    EXPECT_EQ(messages->Inputs().size(), 2u);
+    EXPECT_EQ(ProgramDocument().strTitle, "Plant A");
+    messages->QueueText("Plant B");
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(title->text(), "Plant B");
 }
 
 TEST_F(MainWindowTest, TheRemoveDialogTakesTheChosenGroupOut) {

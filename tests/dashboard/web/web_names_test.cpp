@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/runtime/item_file.h"
 #include "web_test_support.h"
 
 namespace dashboard::web {
@@ -146,20 +149,11 @@ TEST(WebPagePlan, EntryPageGivesEveryPageItsSizePart) {
     EXPECT_EQ(plan.rows[1].page, "/d/s_1024x768_dsh.htm");
     EXPECT_EQ(plan.entryPagePath, "/d/s_dsh.htm");
     EXPECT_EQ(plan.mainPage, "/d/s_dsh.htm");
-    EXPECT_EQ(EntryPageText(plan, false),
-              "<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.0 Transitional//EN'>\r\n"
-              "<html>\r\n<head>\r\n<script language='Javascript' type='text/javascript'>\r\n"
-              "if ((screen.width == 800) && (screen.height == 600))\r\n"
-              "  window.location.href= \"s_800x600_dsh.htm\";\r\n"
-              "else if ((screen.width == 1024) && (screen.height == 768))\r\n"
-              "  window.location.href= \"s_1024x768_dsh.htm\";\r\n"
-              "else if ((screen.width == 1280) && (screen.height == 1024))\r\n"
-              "  window.location.href= \"s_1280x1024_dsh.htm\";\r\n"
-              "else window.location.href= \"s_800x600_dsh.htm\";\r\n"
-              "</script>\r\n</head>\r\n<body>\r\n"
-              "<p>If this page does not automatically display please <a "
-              "href=\"s_800x600_dsh.htm\">click here</a></p>\r\n"
-              "</body>\r\n</html>\r\n");
+    // The file ends with an empty line: the text is written as one line.
+    const std::filesystem::path expected = std::filesystem::path(__FILE__).parent_path().parent_path()
+                                               .parent_path() / "data" / "web" /
+                                           "entry_page_three_rows.htm";
+    EXPECT_EQ(EntryPageText(plan, false), platform::ReadFileBytes(expected.string()));
 }
 
 TEST(WebPagePlan, EntryPageScriptKeepsNamesInsideTheirStrings) {

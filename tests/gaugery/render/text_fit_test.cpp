@@ -61,6 +61,50 @@ TEST_F(TextFit, BreakTextIntoLines) {
     EXPECT_EQ(BreakTextIntoLines(dest, "ab;cd", ";", 100, true), "ab");
 }
 
+TEST_F(TextFit, EveryWindows1252LetterIsAWordCharacter) {
+    const std::string words =
+        "azAZ09\xA0\xC0\xD6\xD8\xDE\xDF\xE0\xF6\xF8\xFF"  // À Ö Ø Þ ß à ö ø ÿ
+        "\x8A\x8C\x8E\x9A\x9C\x9E\x9F\x83"                  // Š Œ Ž š œ ž Ÿ ƒ
+        "\xB2\xB3\xB9\xAA\xB0\xB5\xBA";                     // ² ³ ¹ ª ° µ º
+    for (char c : words) EXPECT_TRUE(IsWordCharacter(c)) << static_cast<int>(c & 0xFF);
+    const std::string breaks = " -.,;'()/\xD7\xF7\xA7\xB7\x96\x80";  // × ÷ § · – €
+    for (char c : breaks) EXPECT_FALSE(IsWordCharacter(c)) << static_cast<int>(c & 0xFF);
+}
+
+// Names in German, French and Spanish in a small dial's name region: lines
+// break only between words, and a long accented word lowers the size.
+TEST_F(TextFit, AccentedNamesBreakOnlyBetweenWords) {
+    Destination dest = Dest();
+    EXPECT_EQ(BreakTextIntoLines(dest, "\xDC" "berpr\xFC" "fung", "", 40, true), "");
+    EXPECT_EQ(BreakTextIntoLines(dest, "Ma\xDF" "e in \xB5" "m", "", 40, true), "Ma\xDF" "e in ");
+    const struct {
+        std::string name;
+        float size;
+    } cases[] = {
+        {"\xDC" "berpr\xFC" "fung der Ma\xDF" "haltigkeit", 9},  // Überprüfung der Maßhaltigkeit
+        {"Contr\xF4le qualit\xE9 \xE0 l'arriv\xE9" "e", 10},      // Contrôle qualité à l'arrivée
+        {"Se\xF1" "alizaci\xF3" "n 1\xAA revisi\xF3" "n", 10},    // Señalización 1ª revisión
+        {"Temperatur \xB0" "C", 10},
+    };
+    const Region box{{0, 0}, {60, 0}, {60, 120}, {0, 120}};
+    for (const auto& c : cases) {
+        image_.Font().SetSize(10);
+        TextRegion result;
+        AutoFitText(dest, c.name, box, {30, 60}, {30, 0}, result, false);
+        EXPECT_EQ(image_.Font().Size(), c.size) << c.name;
+        std::string joined;
+        for (long i = 1; i <= result.UBound(); ++i) {
+            const std::string& line = result(i).text;
+            if (i > 1 && !line.empty()) {
+                EXPECT_FALSE(IsWordCharacter(joined.back()) && IsWordCharacter(line.front()))
+                    << c.name << " line " << i;
+            }
+            joined += line;
+        }
+        EXPECT_EQ(joined, c.name);
+    }
+}
+
 TEST_F(TextFit, PolygonRoutines) {
     // A trapezoid: 0..100 at the top (y 0), 25..75 at the bottom (y 50).
     const Region region{{0, 0}, {100, 0}, {75, 50}, {25, 50}};

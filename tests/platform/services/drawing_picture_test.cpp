@@ -193,6 +193,34 @@ TEST_F(DrawingPictures, SavedImagesReadBack) {
     }
 }
 
+// One-pixel coloured lines on grey and white, as a dial's border and limit
+// marks are drawn: at quality 100 each keeps its colour (a subsampled JPEG
+// halves the colour and leaves the lines pale).
+TEST_F(DrawingPictures, JpegKeepsThinColouredLines) {
+    const struct {
+        Long colour;
+        Long background;
+    } cases[] = {{0x00FFFF, 0xC0C0C0}, {0x0000FF, 0xFFFFFF}, {0xFF0000, 0xFFFFFF},
+                 {0x00C000, 0x808080}};
+    for (const auto& c : cases) {
+        ImageSurface surface(32, 32);
+        surface.Line(0, 0, 31, 31, c.background, LineShape::kFilledBox);
+        surface.Line(0, 15, 32, 15, c.colour);
+        surface.Line(20, 0, 20, 32, c.colour);
+        surface.SaveImage(PathOf("thin.jpg"), "JPEG", 100);
+        const QImage jpeg = PictureImage(LoadPicture(PathOf("thin.jpg")));
+        ASSERT_EQ(jpeg.size(), QSize(32, 32));
+        const QRgb want = ToQRgb(c.colour);
+        for (const QPoint at : {QPoint(5, 15), QPoint(26, 15), QPoint(20, 5), QPoint(20, 27)}) {
+            const QRgb got = jpeg.pixel(at);
+            EXPECT_NEAR(qRed(got), qRed(want), 12) << std::hex << c.colour;
+            EXPECT_NEAR(qGreen(got), qGreen(want), 12) << std::hex << c.colour;
+            EXPECT_NEAR(qBlue(got), qBlue(want), 12) << std::hex << c.colour;
+        }
+        EXPECT_EQ(qRound(jpeg.dotsPerMeterX() * 0.0254), 96);
+    }
+}
+
 TEST_F(DrawingPictures, ImageIsASnapshot) {
     ImageSurface surface(4, 4);
     surface.PSet(1, 1, kRed);

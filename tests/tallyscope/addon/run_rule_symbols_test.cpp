@@ -24,10 +24,10 @@ std::string ChartFile(const char* name) {
 
 class RunRuleSymbolsTest : public AddOnTest {
   protected:
-    DialInfo ReadDial() {
+    DialInfo ReadDial(const char* chart = "v108_individuals.kvf") {
         clsReadKVFiles reader;
         DialInfoRequest request;
-        request.strFileName = ChartFile("v108_individuals.kvf");
+        request.strFileName = ChartFile(chart);
         request.intNumberOfSymbols = 3;
         DialInfo info;
         reader.GetDialInfoForKVFile(request, info);
@@ -41,6 +41,11 @@ TEST_F(RunRuleSymbolsTest, TheAddOnsSymbolsReachTheDialInformation) {
     std::string symbols = "array Symbol Integer 0";
     for (int i = 0; i < 400; ++i) symbols += " 7";
     AddOn().Script(AddOnScript("2;;symbols;", symbols + "\n"));
+    // A chart without symbols of its own takes them from the add-on as well.
+    for (const char* chart : {"v103_individuals.kvf", "v108_individuals.kvf"}) {
+        const DialInfo info = ReadDial(chart);
+        for (Long i = 1; i <= 3; ++i) EXPECT_EQ(info.intIndicatorSymbols(i), 7) << chart << i;
+    }
     const DialInfo info = ReadDial();
     EXPECT_THAT(AddOn().Log(), Contains("clsData put DLLInfoString String \"KVInfoSpecial=symbols0;"
                                         "returnindicators;\\x09\""));

@@ -38,6 +38,9 @@ struct TolerancePair {
 
 struct ChartSpec {
     int chartType = -1;
+    // Observations per subgroup of a subgroup chart (type -3); values then
+    // holds them subgroup after subgroup.
+    int subgroupSize = 1;
     // One entry per point: a counted value, or nothing (no value).
     std::vector<std::optional<double>> values;
     std::vector<std::string> labels;  // default: "1", "2", ...
@@ -46,6 +49,8 @@ struct ChartSpec {
     std::vector<int> splitStarts;
     int decimals = 1;
     int formatCode = 14;
+    int secondDecimals = -1;  // the second graph's axis, general number text
+    int secondFormatCode = 0;
     std::vector<int> symbols;  // one code per point, or none (the default pattern)
     int partitions = 1;
     std::vector<std::string> addOnInfo;
@@ -77,15 +82,19 @@ inline std::string Keywords(const ChartSpec& spec) {
 
 inline std::string FixedPart(const ChartSpec& spec) {
     const std::size_t n = spec.values.size();
+    const std::size_t points = n / static_cast<std::size_t>(spec.subgroupSize);
+    const bool subgroups = spec.chartType == -3;
     std::string text = Line(std::to_string(spec.chartType) + ",0,100,0,0");
     text += Line(std::to_string(static_cast<long>(n) - 1) + ",0") + Line("-1");
+    if (subgroups) text += Line("0,1," + std::to_string(static_cast<long>(points) - 1));
     for (const auto& value : spec.values) text += Line(value ? Number(*value) + ",-1" : "0,0");
-    for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t k = 0; k < points; ++k) {
         text += Line(k < spec.labels.size() ? spec.labels[k] : std::to_string(k + 1));
     }
+    if (subgroups) text += Line("Range") + Line("units");
     text += Line(spec.title) + Line("units") + Line("Sample");
     std::vector<int> ends = spec.splitStarts;
-    ends.push_back(static_cast<int>(n));
+    ends.push_back(static_cast<int>(points));
     text += Line(std::to_string(ends.size()));
     for (int end : ends) text += Line(std::to_string(end) + ",0");
     return text;
@@ -94,7 +103,8 @@ inline std::string FixedPart(const ChartSpec& spec) {
 inline std::string OptionalSections(const ChartSpec& spec) {
     // The last split computes its own limits (it carries none).
     std::string text = Line("0");
-    text += Line(std::to_string(spec.decimals) + ",-1," + std::to_string(spec.formatCode) + ",0");
+    text += Line(std::to_string(spec.decimals) + "," + std::to_string(spec.secondDecimals) + "," +
+                 std::to_string(spec.formatCode) + "," + std::to_string(spec.secondFormatCode));
     if (!spec.symbols.empty()) {
         text += Line("\"\x83\"");
         for (int code : spec.symbols) text += Line(std::to_string(code));

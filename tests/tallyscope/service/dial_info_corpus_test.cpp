@@ -1,7 +1,8 @@
 // The dial of every chart file of the corpus, on both graphs: each is read
 // without error and shows its last plotted value, label and limits as the
 // chart computes them. Expected values were checked by hand against the
-// files (individuals limits: mean +- 2.66 x mean moving range).
+// files (individuals limits: mean +- 2.66 x mean moving range). The second
+// graph's texts take the second axis's format (decimals and format code).
 #include <gtest/gtest.h>
 
 #include "reader_test_fixture.h"
@@ -26,23 +27,23 @@ struct CorpusCase {
 TEST_F(DialCorpusTest, EveryChartFileGivesItsDial) {
     const CorpusCase cases[] = {
         {"v103_individuals.kvf", 0, -1, "15.5", "20.8", "5.8", "5", 5},
-        {"v103_individuals.kvf", 1, -1, "4.2", "9.3", "0.0", "4", 5},
+        {"v103_individuals.kvf", 1, -1, "4.25", "9.256499", "0", "4", 5},
         {"v105_count.kvf", 0, -2, "1.0", "9.1", "0.0", "Sat", 7},
         {"v106t_proportion.kvf", 0, -4, "0.150", "", "", "Aug", -1},  // a split lacks two points
         {"v107_lineartrend_type.kvf", 0, -1, "26.0", "26.0", "26.0", "4", 4},
         {"v107_subgroup.kvf", 0, -3, "12.0", "12.6", "9.0", "D", 4},
-        {"v107_subgroup.kvf", 1, -3, "0.0", "4.5", "0.0", "D", 4},
+        {"v107_subgroup.kvf", 1, -3, "0", "4.50625", "0", "D", 4},
         {"v108_count_capability.kvf", 0, -2, "5.0", "9.1", "0.0", "4", 4},
         {"v108_cusum.kvf", 0, -7, "0.0", " ", "CuSum", "6", 6},
         {"v108_individuals.kvf", 0, -1, "16", "18.16", "12.84", "6", 6},
-        {"v108_individuals.kvf", 1, -1, "1", "3.267", "0", "5", 6},
+        {"v108_individuals.kvf", 1, -1, "01:00", "03:16", "00:00", "5", 6},
         {"v108_lineartrend.kvf", 0, -1, "33.0", "34.2", "31.5", "6", 6},
         {"v108_np.kvf", 0, 5, "3.0", "4.4", "0.0", "5", 5},
         {"v108_pareto.kvf", 0, 0, "1.0", "7.0", "0.0", "Thu", 4},
         {"v108_rate.kvf", 0, -5, "2.000", "1.000", "0.000", "4", 5},
         {"v108_run.kvf", 0, 0, "58.0", "61.0", "54.0", "3", 3},
         {"v108_subgroup.kvf", 0, -3, "5.0", "10.6", "4.2", "Batch 3", 3},
-        {"v108_subgroup.kvf", 1, -3, "0.0", "5.9", "1.3", "Batch 3", 3},
+        {"v108_subgroup.kvf", 1, -3, "0", "5.934738", "1.276365", "Batch 3", 3},
     };
     for (const CorpusCase& t : cases) {
         SCOPED_TRACE(std::string(t.file) + " graph " + std::to_string(t.graph));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/runtime/number_text.h"
 #include "platform/stores/settings.h"
 #include "reader_test_fixture.h"
 #include "support/runtime_errors.h"
@@ -288,6 +289,73 @@ TEST_F(DialInfoTest, ConsecutiveRuleIsOffWhileTheChartSymbolsStand) {
     EXPECT_EQ(Slots(Dial(request)), std::vector<Integer>(8, 5));
 }
 
+// Without the run-rule add-on and without symbols in the file the chart's
+// symbols are all the default -1 ("below"): the points are classified as with
+// the setting off, and the consecutive option stays off as the setting has it.
+TEST_F(DialInfoTest, ChartWithoutSymbolsOrAddOnShowsWhereItsPointsLie) {
+    DialInfoRequest request;
+    request.intNumberOfSymbols = 8;
+    request.blnSymbolsMustBeConsecutiveAboveOrBelow = kTrue;
+    const struct {
+        const char* name;
+        std::vector<std::optional<double>> values;
+        std::vector<Integer> slots;
+    } cases[] = {
+        {"alternating", Values({10, 12, 10, 12, 10, 12, 10, 12, 10, 12}),
+         {-1, 1, -1, 1, -1, 1, -1, 1}},
+        // Centre 10.8.
+        {"newest above", Values({9, 8, 9, 8, 9, 13, 13, 14, 12, 13}), {-1, -1, -1, 1, 1, 1, 1, 1}},
+        // Centre 12, upper limit about 19.
+        {"beyond the upper limit", Values({10, 11, 10, 11, 10, 11, 10, 11, 10, 30}),
+         {-1, -1, -1, -1, -1, -1, -1, 2}},
+    };
+    for (const auto& c : cases) {
+        ChartSpec spec;
+        spec.values = c.values;
+        request.strFileName = WriteChart("plain.kvf", spec);
+        EXPECT_EQ(Slots(Dial(request)), c.slots) << c.name;
+        EXPECT_EQ(Chart().blnSymbolsReadFromFile, kFalse) << c.name;
+    }
+    // The file's own codes, even all -1, stand as they are.
+    ChartSpec withSymbols = Alternating();
+    withSymbols.symbols = std::vector<int>(10, -1);
+    request.strFileName = WriteChart("symb.kvf", withSymbols);
+    EXPECT_EQ(Slots(Dial(request)), std::vector<Integer>(8, -1));
+    EXPECT_EQ(Chart().blnSymbolsReadFromFile, kTrue);
+}
+
+TEST_F(DialInfoTest, RangeGraphTextsTakeTheSecondAxisFormat) {
+    // Piston-ring style: five diameters per subgroup, ranges 0.02 to 0.05.
+    ChartSpec rings;
+    rings.chartType = -3;
+    rings.subgroupSize = 5;
+    rings.decimals = 1;
+    const double ranges[] = {0.03, 0.021, 0.045, 0.028, 0.05, 0.033, 0.024, 0.04, 0.035};
+    for (double range : ranges) {
+        for (double offset : {0.0, range * 0.3, range, range * 0.6, range * 0.5}) {
+            rings.values.push_back(74.0 + offset);
+        }
+    }
+    const DialInfo range = Dial(WriteChart("rings.kvf", rings), 1);
+    EXPECT_NEAR(range.sngValueIndicator, 0.035, 1e-4);
+    EXPECT_EQ(range.strVText, platform::CStr(range.sngValueIndicator));
+    EXPECT_EQ(range.strUCLText, platform::CStr(range.sngUCL));
+    EXPECT_NE(range.strUCLText, "0.0");
+    EXPECT_EQ(range.intDecimalPlaces, -1);
+    const DialInfo means = Dial(WriteChart("rings.kvf", rings), 0);
+    EXPECT_EQ(means.intDecimalPlaces, 1);
+    EXPECT_EQ(means.strUCLText, "74.0");
+
+    // An individuals chart's moving range with two decimals on its own axis.
+    ChartSpec spec = TenPoints();
+    spec.secondDecimals = 2;
+    spec.secondFormatCode = 14;
+    const DialInfo moving = Dial(WriteChart("ten.kvf", spec), 1);
+    EXPECT_EQ(moving.strVText, "1.00");
+    EXPECT_EQ(moving.intDecimalPlaces, 2);
+    EXPECT_EQ(Dial(WriteChart("ten.kvf", spec), 0).strVText, "12.0");
+}
+
 TEST_F(DialInfoTest, ValueOnALimitGetsTheLimitSymbol) {
     ChartSymbolsOff();
     ChartSpec spec = TargetModeChart(100, "2\t1\t3");
@@ -327,7 +395,7 @@ TEST_F(DialInfoTest, CallersSymbolArrayKeepsWhatTheReadDoesNotWrite) {
     request.strFileName = WriteChart("ten.kvf", TenPoints());
     request.intNumberOfSymbols = 4;
     Reader().GetDialInfoForKVFile(request, info);
-    EXPECT_EQ(info.intIndicatorSymbols(4), -1);  // the chart's default symbol
+    EXPECT_EQ(info.intIndicatorSymbols(4), 1);  // the last point, above the centre
     EXPECT_EQ(info.intIndicatorSymbols(5), 77);
 }
 
