@@ -269,6 +269,10 @@ std::vector<Variant> ValuesOfEveryType() {
         Variant(VariantArray::Booleans(Filled<Flag>(7, 8, {-1, 0}))),
         Variant(VariantArray(Filled<std::string>(1, 2, 1, 1, {"\0"s, "\xE9t\xE9"s}))),
         Variant(VariantArray::Dates(Filled<Date>(1, 1, {2.5}))),
+        Variant::Null(),
+        // A record table as the data wizard returns it: field by record.
+        Variant(VariantArray(Filled<Variant>(
+            0, 1, 3, 4, {Variant("7"s), Variant::Null(), Variant(Single{1.5f}), Variant()}))),
     };
 }
 
