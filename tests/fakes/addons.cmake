@@ -25,9 +25,19 @@ foreach(addon test recording data_wizard)
   target_link_libraries(spc_${addon}_addon PRIVATE spc_addon_values)
 endforeach()
 
+# The test add-on as built for the first interface version, which still
+# loads, and for one the host does not know.
+foreach(version 1 99)
+  add_library(spc_test_addon_v${version} MODULE
+    ${CMAKE_CURRENT_LIST_DIR}/test_addon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/addon_exports.cpp)
+  target_compile_definitions(spc_test_addon_v${version} PRIVATE SPC_FAKE_ABI_VERSION=${version})
+  target_link_libraries(spc_test_addon_v${version} PRIVATE spc_addon_values)
+endforeach()
+
 # Only the interface's entry points leave the modules.
 set_target_properties(spc_addon_values spc_test_addon spc_recording_addon spc_data_wizard_addon
-  PROPERTIES
+  spc_test_addon_v1 spc_test_addon_v99 PROPERTIES
   POSITION_INDEPENDENT_CODE ON
   CXX_VISIBILITY_PRESET hidden
   VISIBILITY_INLINES_HIDDEN ON)
@@ -39,13 +49,13 @@ foreach(probe a b)
 endforeach()
 
 set_target_properties(spc_test_addon spc_recording_addon spc_data_wizard_addon state_probe_a
-  state_probe_b PROPERTIES
+  state_probe_b spc_test_addon_v1 spc_test_addon_v99 PROPERTIES
   PREFIX ""
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # The tests load these at run time, so they are built before the tests.
 add_custom_target(spc_addon_fakes DEPENDS spc_test_addon spc_recording_addon spc_data_wizard_addon
-  state_probe_a state_probe_b)
+  spc_test_addon_v1 spc_test_addon_v99 state_probe_a state_probe_b)
 if(TARGET test_support)
   add_dependencies(test_support spc_addon_fakes)
 endif()

@@ -146,6 +146,14 @@ TEST_F(ComponentFactoryTest, RegisteredAddOnIsCreatedFromItsLibrary) {
     EXPECT_EQ(log_.Lines(), std::vector<std::string>{"create spctest.CLSDATA"});
 }
 
+TEST_F(ComponentFactoryTest, AnAddOnOfTheFirstVersionLoadsOneOfAnUnknownVersionDoesNot) {
+    RegisterAddOnClass("Old.clsData", (BinFolder() / "spc_test_addon_v1.so").string());
+    RegisterAddOnClass("Future.clsData", (BinFolder() / "spc_test_addon_v99.so").string());
+    EXPECT_NE(CreateLateBoundObject("Old.clsData"), nullptr);
+    EXPECT_EQ(ErrorNumberOf([] { CreateLateBoundObject("Future.clsData"); }),
+              error_number::kCannotCreateObject);
+}
+
 TEST_F(ComponentFactoryTest, RegistrationsThatDoNotResolveRaise429) {
     const fs::path textFile = RootFolder() / "not_a_library.so";
     std::ofstream(textFile) << "text";
