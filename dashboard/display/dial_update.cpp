@@ -32,15 +32,6 @@ constexpr Integer kBitStatistics = 1;
 constexpr Integer kBitPoints = 2;
 constexpr Integer kBitAdditionalInformation = 4;
 
-class ExistingFiles final : public FileCheck {
-  public:
-    FileCheckResult LocateFile(const FileCheckRequest& request) override {
-        FileCheckResult result;
-        result.blnExists = platform::FileExists(request.strFile);
-        return result;
-    }
-};
-
 bool EndsWithChartExtension(const std::string& path) {
     return DialKindOf(path) == DialKind::kChart;
 }
@@ -197,7 +188,7 @@ class UpdateRun {
             "Update menu and select 'File Not Found Options'.";
         request.CallerName = "Vedivurev";
         request.strFile = path;
-        request.strDashboardFile = doc_.strFilePath;
+        request.strOwnerFile = doc_.strFilePath;
         return request;
     }
 
@@ -316,11 +307,6 @@ class UpdateRun {
 };
 
 }  // namespace
-
-FileCheck& ExistingFilesCheck() {
-    static ExistingFiles check;
-    return check;
-}
 
 Long ForcedSignificanceFromLetter(std::string_view letter, Long current) {
     if (current == 2) return 2;

@@ -8,33 +8,17 @@
 
 #include "dashboard/core/dashboard_document.h"
 #include "platform/runtime/dates.h"
+#include "platform/services/file_check.h"
 
 namespace dashboard::display {
 
 // The maker's file-check component, as the run uses it: is the chart file
-// there, or has it been found elsewhere, or does the person want to stop.
-struct FileCheckRequest {
-    std::string OptionsAppName;
-    std::string OptionsNote;
-    std::string CallerName;
-    std::string strFile;           // the chart file's full path
-    std::string strDashboardFile;  // the open dashboard file
-};
-struct FileCheckResult {
-    std::string strNewPath;
-    bool blnExists = false;
-    bool blnFoundElsewhere = false;
-    bool blnStop = false;
-    bool blnCancel = false;
-};
-class FileCheck {
-  public:
-    virtual ~FileCheck() = default;
-    virtual FileCheckResult LocateFile(const FileCheckRequest& request) = 0;
-};
-// The stand-in that is always there: an existing file exists, any other is
-// not found; it never relocates, asks or stops.
-FileCheck& ExistingFilesCheck();
+// there, or has it been found elsewhere, or does the person want to stop
+// (platform/services/file_check.h).
+using platform::ExistingFilesCheck;
+using platform::FileCheck;
+using platform::FileCheckRequest;
+using platform::FileCheckResult;
 
 class DialUpdateHost {
   public:

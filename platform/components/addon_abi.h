@@ -24,11 +24,15 @@
 extern "C" {
 #endif
 
-/* The version this header describes; an add-on reporting another is not loaded. */
-#define SPC_ADDON_ABI_VERSION 1
+/* The version this header describes. Version 2 added Null values and arrays of
+ * Variant elements; an add-on built for version 1 (which never sends them)
+ * still loads, one reporting any other version is not loaded. */
+#define SPC_ADDON_ABI_VERSION 2
+#define SPC_ADDON_ABI_OLDEST_VERSION 1
 
 /* Value type tags (spc_value.type and spc_array.element_type). */
 #define SPC_TYPE_EMPTY 0
+#define SPC_TYPE_NULL 1     /* no value: a database field without one (version 2) */
 #define SPC_TYPE_INTEGER 2  /* int16_t */
 #define SPC_TYPE_LONG 3     /* int32_t */
 #define SPC_TYPE_SINGLE 4   /* float */
@@ -36,6 +40,7 @@ extern "C" {
 #define SPC_TYPE_DATE 7     /* double: days since 1899-12-30, time as the fraction */
 #define SPC_TYPE_STRING 8   /* spc_string */
 #define SPC_TYPE_BOOLEAN 11 /* int16_t: -1 true, 0 false (any non-zero reads as true) */
+#define SPC_TYPE_VARIANT 12 /* array elements only: spc_value, each a scalar, NULL or EMPTY (version 2) */
 #define SPC_TYPE_ARRAY 8192 /* spc_array */
 
 /* spc_value.flags */
@@ -61,9 +66,10 @@ typedef struct spc_bounds {
  * element (i, j) of a two-dimensional array is at
  *     (i - bounds[0].lower) + (j - bounds[1].lower) * (bounds[0].upper - bounds[0].lower + 1).
  * Element layout by element_type: int16_t (INTEGER, BOOLEAN), int32_t (LONG),
- * float (SINGLE), double (DOUBLE, DATE), spc_string (STRING). */
+ * float (SINGLE), double (DOUBLE, DATE), spc_string (STRING), spc_value
+ * (VARIANT; an element is never itself an array). */
 typedef struct spc_array {
-    int32_t element_type; /* a scalar tag other than EMPTY */
+    int32_t element_type; /* a scalar tag other than EMPTY and NULL, or VARIANT */
     int32_t rank;         /* 1 or 2; bounds[1] is ignored for rank 1 */
     spc_bounds bounds[2];
     void* data; /* may be NULL when the array has no elements */

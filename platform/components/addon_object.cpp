@@ -36,8 +36,9 @@ bool ResolveEntryPoints(QLibrary& library, AddOnLibrary& entries) {
 
 bool SpeaksOurVersion(QLibrary& library) {
     spc_addon_abi_version_fn version = nullptr;
-    return Resolve(library, SPC_ADDON_ABI_VERSION_SYMBOL, version) &&
-           version() == SPC_ADDON_ABI_VERSION;
+    if (!Resolve(library, SPC_ADDON_ABI_VERSION_SYMBOL, version)) return false;
+    const std::int32_t spoken = version();
+    return spoken >= SPC_ADDON_ABI_OLDEST_VERSION && spoken <= SPC_ADDON_ABI_VERSION;
 }
 
 std::int32_t NameLength(std::string_view name) {

@@ -45,6 +45,9 @@ CheckedArray<T> ReadElements(const spc_array& array, std::string_view source) {
     for (T& element : elements) {
         if constexpr (std::is_same_v<Source, spc_string>) {
             element = ReadString(data[k++], source);
+        } else if constexpr (std::is_same_v<Source, spc_value>) {
+            if (data[k].type == SPC_TYPE_ARRAY) RaiseMalformed(source);
+            element = FromAddOnValue(data[k++], source);
         } else {
             element = data[k++];
         }
@@ -66,6 +69,8 @@ VariantArray::Storage ReadStorage(const spc_array& array, std::string_view sourc
             return ReadElements<Double, double>(array, source);
         case SPC_TYPE_STRING:
             return ReadElements<std::string, spc_string>(array, source);
+        case SPC_TYPE_VARIANT:
+            return ReadElements<Variant, spc_value>(array, source);
         default:
             RaiseMalformed(source);
     }
@@ -97,6 +102,8 @@ spc_value OutgoingValues::Convert(const Variant& value) {
     out.type = TypeTag(value.Type());
     switch (value.Type()) {
         case VariantType::kEmpty:
+        case VariantType::kNull:
+        case VariantType::kVariant:  // never the type of a value itself
             break;
         case VariantType::kInteger:
             out.u.integer_value = value.ToInteger();
@@ -133,6 +140,11 @@ spc_value OutgoingValues::Convert(const Variant& value) {
                         for (const std::string& text : elements)
                             buffer.push_back(ToSpcString(text));
                         a.data = buffer.data();
+                    } else if constexpr (std::is_same_v<T, Variant>) {
+                        std::vector<spc_value>& buffer = elementBuffers_.emplace_back();
+                        buffer.reserve(elements.Count());
+                        for (const Variant& element : elements) buffer.push_back(Convert(element));
+                        a.data = buffer.data();
                     } else {
                         // The add-on reads host arrays only (addon_abi.h).
                         a.data = const_cast<T*>(elements.data());
@@ -154,6 +166,8 @@ Variant FromAddOnValue(const spc_value& value, std::string_view source) {
     switch (v.type) {
         case SPC_TYPE_EMPTY:
             return Variant();
+        case SPC_TYPE_NULL:
+            return Variant::Null();
         case SPC_TYPE_INTEGER:
             return Variant(Integer{v.u.integer_value});
         case SPC_TYPE_LONG:

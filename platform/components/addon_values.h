@@ -31,6 +31,7 @@ class OutgoingValues {
 
     std::vector<spc_value> values_;
     std::vector<std::vector<spc_string>> stringBuffers_;
+    std::vector<std::vector<spc_value>> elementBuffers_;
 };
 
 // A value received from an add-on. Booleans (and Boolean array elements) are

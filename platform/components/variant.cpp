@@ -28,6 +28,8 @@ bool StorageFits(VariantType type, const VariantArray::Storage& elements) {
             return std::holds_alternative<CheckedArray<Double>>(elements);
         case VariantType::kString:
             return std::holds_alternative<CheckedArray<std::string>>(elements);
+        case VariantType::kVariant:
+            return std::holds_alternative<CheckedArray<Variant>>(elements);
         default:
             return false;
     }
@@ -45,6 +47,8 @@ VariantArray::Storage EmptyStorageFor(VariantType type) {
             return CheckedArray<Double>();
         case VariantType::kString:
             return CheckedArray<std::string>();
+        case VariantType::kVariant:
+            return CheckedArray<Variant>();
         default:
             return CheckedArray<Integer>();
     }
@@ -73,6 +77,9 @@ T ConvertElement(VariantType type, const Variant& value) {
         return value.ToSingle();
     } else if constexpr (std::is_same_v<T, Double>) {
         return type == VariantType::kDate ? value.ToDate() : value.ToDouble();
+    } else if constexpr (std::is_same_v<T, Variant>) {
+        if (value.IsArray() || value.IsObject()) RaiseMismatch();
+        return value;
     } else {
         return value.ToString();
     }
@@ -92,6 +99,8 @@ const char* VariantTypeName(VariantType type) {
     switch (type) {
         case VariantType::kEmpty:
             return "Empty";
+        case VariantType::kNull:
+            return "Null";
         case VariantType::kInteger:
             return "Integer";
         case VariantType::kLong:
@@ -108,6 +117,8 @@ const char* VariantTypeName(VariantType type) {
             return "Object";
         case VariantType::kBoolean:
             return "Boolean";
+        case VariantType::kVariant:
+            return "Variant";
         case VariantType::kArray:
             return "Array";
     }
@@ -127,6 +138,13 @@ VariantArray::VariantArray(CheckedArray<Double> elements)
 VariantArray::VariantArray(CheckedArray<std::string> elements)
     : VariantArray(VariantType::kString, std::move(elements)) {}
 
+VariantArray::VariantArray(CheckedArray<Variant> elements)
+    : VariantArray(VariantType::kVariant, std::move(elements)) {
+    for (const Variant& element : std::get<CheckedArray<Variant>>(elements_)) {
+        if (element.IsArray() || element.IsObject()) RaiseMismatch();
+    }
+}
+
 VariantArray VariantArray::Booleans(CheckedArray<Flag> elements) {
     return Of(VariantType::kBoolean, std::move(elements));
 }
@@ -137,6 +155,9 @@ VariantArray VariantArray::Dates(CheckedArray<Date> elements) {
 
 VariantArray VariantArray::Of(VariantType elementType, Storage elements) {
     if (!StorageFits(elementType, elements)) RaiseMismatch();
+    if (elementType == VariantType::kVariant) {
+        return VariantArray(std::move(std::get<CheckedArray<Variant>>(elements)));
+    }
     if (elementType == VariantType::kBoolean) {
         for (Flag& flag : std::get<CheckedArray<Integer>>(elements)) flag = NormaliseFlag(flag);
     }
@@ -207,6 +228,8 @@ void VariantArray::SetElement(Long i, Long j, const Variant& value) {
 
 // --- Variant ---------------------------------------------------------------
 
+Variant Variant::Null() { return Variant(VariantType::kNull, std::monostate{}); }
+
 Variant Variant::Boolean(bool value) { return Variant(VariantType::kBoolean, ToFlag(value)); }
 
 Variant Variant::BooleanFlag(long long value) {
@@ -249,6 +272,8 @@ Double Variant::ToDouble() const {
             if (const auto number = ParseLocaleNumber(text)) return *number;
             RaiseTypeMismatch();
         }
+        case VariantType::kNull:
+            RaiseError(error_number::kInvalidUseOfNull);
         default:
             RaiseTypeMismatch();
     }
@@ -305,6 +330,8 @@ std::string Variant::ToString() const {
             return std::get<Integer>(value_) != 0 ? "True" : "False";
         case VariantType::kString:
             return std::get<std::string>(value_);
+        case VariantType::kNull:
+            RaiseError(error_number::kInvalidUseOfNull);
         default:
             RaiseTypeMismatch();
     }

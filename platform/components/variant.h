@@ -2,7 +2,8 @@
 // The value of a late-bound member: one of the old runtime's variant types.
 // Booleans hold -1/0 (anything non-zero received becomes -1), strings hold
 // Windows-1252 bytes of any value, arrays keep their bounds in one or two
-// dimensions and one element type.
+// dimensions and one element type (Variant elements may each hold any scalar,
+// Null or Empty). Null is the "no value" of a database field.
 #include <concepts>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ class Variant;
 // Numbered as the old runtime's VarType numbers them.
 enum class VariantType : int {
     kEmpty = 0,
+    kNull = 1,
     kInteger = 2,
     kLong = 3,
     kSingle = 4,
@@ -29,6 +31,7 @@ enum class VariantType : int {
     kString = 8,
     kObject = 9,
     kBoolean = 11,
+    kVariant = 12,  // only as the element type of an array
     kArray = 8192,
 };
 
@@ -40,13 +43,17 @@ const char* VariantTypeName(VariantType type);
 class VariantArray {
   public:
     using Storage = std::variant<CheckedArray<Integer>, CheckedArray<Long>, CheckedArray<Single>,
-                                 CheckedArray<Double>, CheckedArray<std::string>>;
+                                 CheckedArray<Double>, CheckedArray<std::string>,
+                                 CheckedArray<Variant>>;
 
     explicit VariantArray(CheckedArray<Integer> elements);
     explicit VariantArray(CheckedArray<Long> elements);
     explicit VariantArray(CheckedArray<Single> elements);
     explicit VariantArray(CheckedArray<Double> elements);
     explicit VariantArray(CheckedArray<std::string> elements);
+    // Variant elements; an element that is an array or an object is refused
+    // (error 13).
+    explicit VariantArray(CheckedArray<Variant> elements);
     // Truth flags; every element is normalised to -1/0.
     static VariantArray Booleans(CheckedArray<Flag> elements);
     static VariantArray Dates(CheckedArray<Date> elements);
@@ -104,6 +111,7 @@ class Variant {
     requires std::derived_from<T, LateBoundObject> Variant(std::shared_ptr<T> object)
         : Variant(std::shared_ptr<LateBoundObject>(std::move(object))) {}
 
+    static Variant Null();
     static Variant Boolean(bool value);
     // Any non-zero value is true (-1).
     static Variant BooleanFlag(long long value);
@@ -111,6 +119,7 @@ class Variant {
 
     VariantType Type() const { return type_; }
     bool IsEmpty() const { return type_ == VariantType::kEmpty; }
+    bool IsNull() const { return type_ == VariantType::kNull; }
     bool IsArray() const { return type_ == VariantType::kArray; }
     bool IsObject() const { return type_ == VariantType::kObject; }
     bool IsNumeric() const;
@@ -118,8 +127,9 @@ class Variant {
     // Conversions as the old runtime made them. Numbers convert between each
     // other (halves to even, error 6 when out of range); Empty is 0 or "";
     // Booleans are -1/0 and "True"/"False"; text converts to a number in the
-    // locale's form (error 13 when it is not one). Arrays and objects convert to
-    // nothing else (error 13).
+    // locale's form (error 13 when it is not one). Null converts to nothing
+    // (error 94, "Invalid use of Null"). Arrays and objects convert to nothing
+    // else (error 13).
     Integer ToInteger() const;
     Long ToLong() const;
     Single ToSingle() const;

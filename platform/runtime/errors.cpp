@@ -17,6 +17,7 @@ std::string StandardErrorDescription(Long number) {
         case kFileNotFound: return "File not found";
         case kInputPastEndOfFile: return "Input past end of file";
         case kPermissionDenied: return "Permission denied";
+        case kInvalidUseOfNull: return "Invalid use of Null";
         case kPathFileAccessError: return "Path/File access error";
         case kPathNotFound: return "Path not found";
         case kInvalidPropertyValue: return "Invalid property value";

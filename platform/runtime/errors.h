@@ -19,6 +19,7 @@ inline constexpr Long kBadFileNameOrNumber = 52;
 inline constexpr Long kFileNotFound = 53;
 inline constexpr Long kInputPastEndOfFile = 62;
 inline constexpr Long kPermissionDenied = 70;
+inline constexpr Long kInvalidUseOfNull = 94;
 inline constexpr Long kPathFileAccessError = 75;
 inline constexpr Long kPathNotFound = 76;
 inline constexpr Long kInvalidPropertyValue = 380;

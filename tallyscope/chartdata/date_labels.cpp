@@ -1,5 +1,7 @@
 #include "tallyscope/chartdata/date_labels.h"
 
+#include <algorithm>
+
 #include "platform/runtime/errors.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
@@ -80,6 +82,25 @@ class OmissionCursor {
         return value / 512 + 1;
     }
 
+    // The list from the cursor on, every point number lowered by n, padded
+    // with NULs to the list's own length (at least one pair). A pair whose
+    // point lies before n could never be reached again, nor any pair after
+    // it, so the list ends there.
+    std::string RebasedBy(Long n) const {
+        std::string rebased;
+        for (Long entry = entry_; !ended_ && entry < kMaxOmissionEntries; ++entry) {
+            const std::size_t at = static_cast<std::size_t>(2 * entry);
+            if (at + 2 > text_.size()) break;
+            const Long value = EntryValue(at);
+            if (value == 0 || value % 512 < n) break;
+            const Long code = value - n;
+            rebased += static_cast<char>(code / 256);
+            rebased += static_cast<char>(code % 256);
+        }
+        rebased.resize(std::max<std::size_t>(text_.size(), 2), '\0');
+        return rebased;
+    }
+
   private:
     // Two characters as one 16-bit value; a first character of 128 or more
     // overflows it.
@@ -139,7 +160,41 @@ class LabelSequence {
         }
     }
 
+    // Writes the state reached back into the definition texts, so that the
+    // definition describes the label Advance would give next.
+    void WriteBack(CheckedArray<std::string>& d) const {
+        switch (kind_) {
+            case label_kind::kNumbers:
+                d(1) = LTrim(platform::Str(NumberAt(count_)));
+                break;
+            case label_kind::kWorkingDays:
+            case label_kind::kEveryDay:
+                d(1) = NumberText(weekday_);
+                if (options_ & 2) WriteDate(d, 3, true);
+                break;
+            case label_kind::kWeeks:
+                WriteDate(d, 1, false);
+                break;
+            case label_kind::kMonths:
+                d(1) = NumberText(month_);
+                if (yearUsed_) d(2) = NumberText(year_);
+                break;
+            case label_kind::kTextList:
+                std::rotate(&d(1), &d(1) + count_, &d(1) + listLength_);
+                break;
+            default:
+                break;
+        }
+    }
+
   private:
+    void WriteDate(CheckedArray<std::string>& d, Long first, bool withLayout) const {
+        d(first) = NumberText(day_);
+        d(first + 1) = NumberText(month_);
+        d(first + 2) = NumberText(year_);
+        if (withLayout) d(first + 3) = NumberText(layout_);
+    }
+
     void SetUpNumbers(const CheckedArray<std::string>& d) {
         start_ = ReadSingle(d(1));
         step_ = ReadSingle(d(2));
@@ -179,20 +234,16 @@ class LabelSequence {
         }
     }
 
-    std::string NextNumber() {
-        const Double product =
-            static_cast<Double>(StoreSingle(count_ * static_cast<Double>(step_)));
-        Single value;
-        if (modulo_) {
-            const Long cycle = platform::CLng(StoreSingle(StoreSingle(end_ - start_) + 1.0));
-            if (cycle == 0) platform::RaiseError(platform::error_number::kDivisionByZero);
-            value = StoreSingle(start_ + static_cast<Double>(platform::CLng(product) % cycle));
-        } else {
-            value = StoreSingle(start_ + product);
-        }
-        ++count_;
-        return LTrim(platform::Str(value));
+    // The value of label step `count` of a numbers definition.
+    Single NumberAt(Long count) const {
+        const Double product = static_cast<Double>(StoreSingle(count * static_cast<Double>(step_)));
+        if (!modulo_) return StoreSingle(start_ + product);
+        const Long cycle = platform::CLng(StoreSingle(StoreSingle(end_ - start_) + 1.0));
+        if (cycle == 0) platform::RaiseError(platform::error_number::kDivisionByZero);
+        return StoreSingle(start_ + static_cast<Double>(platform::CLng(product) % cycle));
     }
+
+    std::string NextNumber() { return LTrim(platform::Str(NumberAt(count_++))); }
 
     std::string NextDay() {
         std::string text;
@@ -290,6 +341,18 @@ void MakeDateLabels(Integer intFromPoint, Flag blnNextOnly) {
             c.HAxL(p) = std::move(label);
         }
     }
+}
+
+void AdvanceLabelDefinition(Long n) {
+    WorkingChart& c = Chart();
+    if (c.HAxLT < label_kind::kNumbers || c.HAxLT > label_kind::kTextList) return;
+    LabelSequence sequence(c);
+    OmissionCursor omissions(c.Omissions);
+    for (Long p = 0; p < n; ++p) {
+        for (Long steps = omissions.StepsFor(p); steps > 0; --steps) sequence.Advance();
+    }
+    sequence.WriteBack(c.HAxlD);
+    c.Omissions = omissions.RebasedBy(n);
 }
 
 }  // namespace tallyscope

@@ -34,4 +34,12 @@ std::string DateToText(platform::Integer intDay, platform::Integer intMonth,
 // definition changes.
 void MakeDateLabels(platform::Integer intFromPoint, platform::Flag blnNextOnly);
 
+// Moves the label definition on by n points, as the label maker steps it:
+// afterwards it describes the label the old point n had, so labels made from
+// it equal the old labels from point n on. The omission list loses the
+// entries passed and the rest count from the new point 0; it keeps its
+// length, padded with NULs. Makes no label. A label kind outside 0 to 5
+// changes nothing.
+void AdvanceLabelDefinition(platform::Long n);
+
 }  // namespace tallyscope

@@ -47,6 +47,9 @@ inline constexpr SettingKey kUpdateAllChartsOnStartup{"Database", "UpdateAllChar
 // does not find it.
 inline constexpr SettingKey kUseLastKnownAbsolutePathforExData{
     "Database", "UseLastKnownAbsolutePathforExData", "0"};
+// After a refresh into the chart's first position, cut the chart back to the
+// imported size.
+inline constexpr SettingKey kReduceSizeForExData{"Database", "ReduceSizeForExData", "0"};
 }  // namespace kelvane_setting
 
 // The data wizard's defaults, read from section "Defaults" of the application

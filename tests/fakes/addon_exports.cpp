@@ -4,7 +4,12 @@
 
 #include "tests/fakes/addon_values.h"
 
-SPC_EXPORT int32_t spc_addon_abi_version(void) { return SPC_ADDON_ABI_VERSION; }
+// A build may report another interface version (the version tests).
+#ifndef SPC_FAKE_ABI_VERSION
+#define SPC_FAKE_ABI_VERSION SPC_ADDON_ABI_VERSION
+#endif
+
+SPC_EXPORT int32_t spc_addon_abi_version(void) { return SPC_FAKE_ABI_VERSION; }
 
 SPC_EXPORT void spc_addon_free_value(spc_value* value) { addon_fakes::Free(*value); }
 

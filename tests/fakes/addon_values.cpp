@@ -23,6 +23,8 @@ std::size_t ElementSize(int32_t type) {
             return sizeof(double);
         case SPC_TYPE_STRING:
             return sizeof(spc_string);
+        case SPC_TYPE_VARIANT:
+            return sizeof(spc_value);
         default:
             return 0;
     }
@@ -73,6 +75,12 @@ namespace {
 
 void* CloneElements(const spc_array& array) {
     const std::size_t count = ElementCount(array);
+    if (array.element_type == SPC_TYPE_VARIANT) {
+        auto* items = new spc_value[count];
+        const auto* source = static_cast<const spc_value*>(array.data);
+        for (std::size_t k = 0; k < count; ++k) items[k] = Clone(source[k]);
+        return items;
+    }
     if (array.element_type == SPC_TYPE_STRING) {
         auto* items = new spc_string[count];
         const auto* source = static_cast<const spc_string*>(array.data);
@@ -86,7 +94,11 @@ void* CloneElements(const spc_array& array) {
 }
 
 void FreeElements(spc_array& array) {
-    if (array.element_type == SPC_TYPE_STRING) {
+    if (array.element_type == SPC_TYPE_VARIANT) {
+        auto* items = static_cast<spc_value*>(array.data);
+        for (std::size_t k = 0; k < ElementCount(array); ++k) Free(items[k]);
+        delete[] items;
+    } else if (array.element_type == SPC_TYPE_STRING) {
         auto* items = static_cast<spc_string*>(array.data);
         for (std::size_t k = 0; k < ElementCount(array); ++k) FreeString(items[k]);
         delete[] items;
@@ -118,6 +130,9 @@ void Free(spc_value& value) {
 }
 
 spc_value ElementAt(const spc_array& array, std::size_t offset) {
+    if (array.element_type == SPC_TYPE_VARIANT) {
+        return Clone(static_cast<const spc_value*>(array.data)[offset]);
+    }
     spc_value element{};
     element.type = array.element_type;
     const auto* p =
@@ -205,7 +220,8 @@ struct TypeSpelling {
 constexpr TypeSpelling kTypeNames[] = {
     {SPC_TYPE_EMPTY, "Empty"},   {SPC_TYPE_INTEGER, "Integer"}, {SPC_TYPE_LONG, "Long"},
     {SPC_TYPE_SINGLE, "Single"}, {SPC_TYPE_DOUBLE, "Double"},   {SPC_TYPE_DATE, "Date"},
-    {SPC_TYPE_STRING, "String"}, {SPC_TYPE_BOOLEAN, "Boolean"}, {SPC_TYPE_ARRAY, "Array"}};
+    {SPC_TYPE_STRING, "String"}, {SPC_TYPE_BOOLEAN, "Boolean"}, {SPC_TYPE_ARRAY, "Array"},
+    {SPC_TYPE_NULL, "Null"},     {SPC_TYPE_VARIANT, "Variant"}};
 
 }  // namespace
 
@@ -218,7 +234,8 @@ const char* TypeName(int32_t type) {
 
 int32_t TypeOfName(std::string_view name) {
     for (const TypeSpelling& spelling : kTypeNames) {
-        if (ElementSize(spelling.type) > 0 && name == spelling.name) return spelling.type;
+        const bool scalar = ElementSize(spelling.type) > 0 && spelling.type != SPC_TYPE_VARIANT;
+        if (scalar && name == spelling.name) return spelling.type;
     }
     return SPC_TYPE_EMPTY;
 }
@@ -253,13 +270,15 @@ std::string ElementText(int32_t type, const void* element) {
             return NumberText(*static_cast<const double*>(element));
         case SPC_TYPE_STRING:
             return QuotedText(View(*static_cast<const spc_string*>(element)));
+        case SPC_TYPE_VARIANT:
+            return ScalarText(*static_cast<const spc_value*>(element));
         default:
             return "?";
     }
 }
 
 std::string ScalarText(const spc_value& value) {
-    if (value.type == SPC_TYPE_EMPTY) return "Empty";
+    if (value.type == SPC_TYPE_EMPTY || value.type == SPC_TYPE_NULL) return TypeName(value.type);
     return std::string(TypeName(value.type)) + " " + ElementText(value.type, &value.u);
 }
 

@@ -95,6 +95,30 @@ Owned ScriptedArray(int32_t type, std::istream& in) {
     return Owned(value);
 }
 
+// "grid <Member> <columns> <w1> <w2> ...": a two-dimensional array of
+// Variants (column 0 To columns - 1, record 0 To rows - 1), filled record by
+// record; each word a String, "(null)" a Null.
+Owned ScriptedGrid(std::istream& in) {
+    int32_t columns = 1;
+    in >> columns;
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(Unescaped(word));
+    std::vector<spc_value> elements(words.size());
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (words[k] == "(null)") {
+            elements[k].type = SPC_TYPE_NULL;
+            continue;
+        }
+        elements[k].type = SPC_TYPE_STRING;
+        elements[k].u.string_value = {words[k].data(), static_cast<int32_t>(words[k].size())};
+    }
+    const int32_t rows = columns > 0 ? static_cast<int32_t>(words.size()) / columns : 0;
+    spc_value value{};
+    value.type = SPC_TYPE_ARRAY;
+    value.u.array_value = {SPC_TYPE_VARIANT, 2, {{0, columns - 1}, {0, rows - 1}}, elements.data()};
+    return Owned(value);
+}
+
 void ScriptLine(const std::string& line) {
     std::istringstream in(line);
     std::string verb, member, typeName;
@@ -106,6 +130,8 @@ void ScriptLine(const std::string& line) {
         int32_t number = 0;
         in >> number;
         script.failures[key] = number;
+    } else if (verb == "grid") {
+        script.values[key] = ScriptedGrid(in);
     } else if (verb == "set" || verb == "array") {
         in >> typeName;
         const int32_t type = TypeOfName(typeName);
@@ -210,12 +236,16 @@ SPC_EXPORT int32_t spc_addon_put(spc_object* object, const char* name, int32_t n
 }
 
 SPC_EXPORT int32_t spc_addon_call(spc_object* object, const char* name, int32_t name_length,
-                                  spc_value*, int32_t, spc_value*, spc_error* error) {
+                                  spc_value* args, int32_t arg_count, spc_value* result,
+                                  spc_error* error) {
     const std::lock_guard guard(stateMutex);
     const std::string_view member(name, static_cast<std::size_t>(name_length));
-    const std::string line = AccessText(*object, "call", member);
+    std::string line = AccessText(*object, "call", member);
+    for (int32_t k = 0; k < arg_count; ++k) line += (k == 0 ? " " : ", ") + PutText(args[k]);
     if (const int32_t number = Failure(member)) return Fail(*object, error, number, line);
     callLog.Add(line);
+    // A scripted value of the method's name is its result.
+    ReadMember(script.values, member, nullptr, 0, result);
     return SPC_OK;
 }
 

@@ -8,7 +8,8 @@
 // Objects keep what is put into them and give it back when it is read (with
 // the type it was put with). A member neither put nor scripted fails with
 // error 438, as a member an add-on lacks does. Methods (Show, NewChart) do
-// nothing unless scripted to fail.
+// nothing unless scripted to fail; a method whose name is scripted as a value
+// returns it (GetArray).
 //
 // Script lines (one per line; blank lines ignored):
 //   set <Member> <Type> <value>   the member reads as this value, whatever
@@ -16,6 +17,12 @@
 //   array <Member> <Type> <lower> <v1> <v2> ...
 //                                 the member reads as a one-dimensional array
 //                                 (of String: each word a text, escapes as below)
+//   grid <Member> <columns> <w1> <w2> ...
+//                                 the member reads (or the method returns) a
+//                                 two-dimensional array of Variants, column
+//                                 0 To columns - 1 by record 0 To n - 1,
+//                                 filled record by record: each word a String
+//                                 (escapes as below), "(null)" a Null
 //   missing <Member>              every access of the member fails with 438
 //   fail <Member> <number>        every access of the member fails with that
 //                                 error number
@@ -26,7 +33,7 @@
 // by the part of their class identifier after the last '.':
 //   "clsData put <Name>[(<indices>)] <Type> <value>"
 //   "clsData get <Name>[(<indices>)]"
-//   "clsData call <Name>"
+//   "clsData call <Name>[ <Type> <value>, ...]" (the arguments as sent)
 // with " !<number>" appended when the access failed. Values: numbers as
 // written by to_chars, Booleans -1/0, Strings quoted with bytes below 0x20,
 // from 0x7F, '"' and '\' as \xhh, arrays as "Array <Type>(<lower> To

@@ -146,6 +146,14 @@ TEST_F(ComponentFactoryTest, RegisteredAddOnIsCreatedFromItsLibrary) {
     EXPECT_EQ(log_.Lines(), std::vector<std::string>{"create spctest.CLSDATA"});
 }
 
+TEST_F(ComponentFactoryTest, AnAddOnOfTheFirstVersionLoadsOneOfAnUnknownVersionDoesNot) {
+    RegisterAddOnClass("Old.clsData", (BinFolder() / "spc_test_addon_v1.so").string());
+    RegisterAddOnClass("Future.clsData", (BinFolder() / "spc_test_addon_v99.so").string());
+    EXPECT_NE(CreateLateBoundObject("Old.clsData"), nullptr);
+    EXPECT_EQ(ErrorNumberOf([] { CreateLateBoundObject("Future.clsData"); }),
+              error_number::kCannotCreateObject);
+}
+
 TEST_F(ComponentFactoryTest, RegistrationsThatDoNotResolveRaise429) {
     const fs::path textFile = RootFolder() / "not_a_library.so";
     std::ofstream(textFile) << "text";
@@ -269,6 +277,10 @@ std::vector<Variant> ValuesOfEveryType() {
         Variant(VariantArray::Booleans(Filled<Flag>(7, 8, {-1, 0}))),
         Variant(VariantArray(Filled<std::string>(1, 2, 1, 1, {"\0"s, "\xE9t\xE9"s}))),
         Variant(VariantArray::Dates(Filled<Date>(1, 1, {2.5}))),
+        Variant::Null(),
+        // A record table as the data wizard returns it: field by record.
+        Variant(VariantArray(Filled<Variant>(
+            0, 1, 3, 4, {Variant("7"s), Variant::Null(), Variant(Single{1.5f}), Variant()}))),
     };
 }
 

@@ -75,6 +75,34 @@ TEST(VariantTest, RefusesWhatTheOldRuntimeRefused) {
     EXPECT_EQ(ErrorNumberOf([] { Variant(Long{1}).AsArray(); }), error_number::kTypeMismatch);
 }
 
+TEST(VariantTest, NullIsNoValueAndConvertsToNothing) {
+    const Variant null = Variant::Null();
+    EXPECT_TRUE(null.IsNull());
+    EXPECT_FALSE(null.IsEmpty());
+    EXPECT_EQ(static_cast<int>(null.Type()), 1);
+    EXPECT_STREQ(VariantTypeName(null.Type()), "Null");
+    EXPECT_EQ(ErrorNumberOf([&] { null.ToString(); }), 94);
+    EXPECT_EQ(ErrorNumberOf([&] { null.ToSingle(); }), 94);
+    EXPECT_EQ(StandardErrorDescription(94), "Invalid use of Null");
+    EXPECT_FALSE(null == Variant());
+}
+
+TEST(VariantTest, VariantArraysHoldAnyScalarButNoArray) {
+    CheckedArray<Variant> table(0, 1, 0, 0);
+    table(0, 0) = Variant("12"s);
+    table(1, 0) = Variant::Null();
+    VariantArray array(table);
+    EXPECT_EQ(array.ElementType(), VariantType::kVariant);
+    EXPECT_TRUE(array.Element(1, 0).IsNull());
+    array.SetElement(0, 0, Variant(Long{5}));
+    EXPECT_EQ(array.Element(0, 0), Variant(Long{5}));
+    const Variant nested(VariantArray(CheckedArray<Long>(0, 1)));
+    EXPECT_EQ(ErrorNumberOf([&] { array.SetElement(0, 0, nested); }), 13);
+    table(0, 0) = nested;
+    EXPECT_EQ(ErrorNumberOf([&] { VariantArray{table}; }), 13);
+    EXPECT_EQ(VariantArray::Dimensioned(VariantType::kVariant, 1, 1, 3).Element(2), Variant());
+}
+
 TEST(VariantTest, BooleansAreMinusOneOrZero) {
     EXPECT_EQ(Variant::BooleanFlag(5).ToInteger(), kTrue);
     EXPECT_EQ(Variant::BooleanFlag(0).ToInteger(), kFalse);

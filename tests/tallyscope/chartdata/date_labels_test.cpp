@@ -7,6 +7,7 @@
 #include "chart_test_fixture.h"
 #include "support/runtime_errors.h"
 #include "tallyscope/chartdata/chart_reset.h"
+#include "tallyscope/chartdata/point_arrays.h"
 
 namespace tallyscope::chart_tests {
 namespace {
@@ -153,6 +154,118 @@ TEST_F(DateLabelsTest, DefinitionsThatCannotBeFollowedRaiseTheirErrors) {
     c.HAxlD(3) = "";
     c.Omissions = std::string("\x80\x01", 2) + std::string(98, '\0');
     EXPECT_EQ(ErrorOf([] { MakeDateLabels(0, kFalse); }), 6);
+}
+
+// --- Moving the definition along -------------------------------------------
+
+class AdvanceLabelsTest : public DateLabelsTest {
+  protected:
+    void SetDefinition(Integer kind, Strings definition, std::string omissions = NoOmissions()) {
+        WorkingChart& c = Chart();
+        c.HAxLT = kind;
+        definition.resize(10);
+        for (Long i = 1; i <= 10; ++i) c.HAxlD(i) = definition[static_cast<std::size_t>(i - 1)];
+        c.Omissions = std::move(omissions);
+    }
+    Strings Definition() const {
+        Strings d;
+        for (Long i = 1; i <= 10; ++i) d.push_back(Chart().HAxlD(i));
+        while (!d.empty() && d.back().empty()) d.pop_back();
+        return d;
+    }
+    // The labels of the first `count` points as the definition stands.
+    Strings MadeLabels(Long count) {
+        WorkingChart& c = Chart();
+        c.TNVal = c.GVMax = static_cast<Integer>(count - 1);
+        ResizePointArrays();
+        MakeDateLabels(0, kFalse);
+        Strings labels;
+        for (Long p = 0; p < count; ++p) labels.push_back(c.HAxL(p));
+        return labels;
+    }
+};
+
+TEST_F(AdvanceLabelsTest, TheDefinitionDescribesTheLabelOfPointN) {
+    struct Case {
+        const char* what;
+        Integer kind;
+        Strings definition;
+        Long n;
+        Strings expected;
+    };
+    const std::vector<Case> cases = {
+        {"Friday on to Monday, three days later",
+         1,
+         {"5", "3", "30", "4", "4", "1"},
+         1,
+         {"1", "3", "3", "5", "4", "1"}},
+        {"a leap day in a year divisible by 4", 2, {"1", "2", "28", "2", "4", "0"}, 1,
+         {"2", "2", "29", "2", "4", "0"}},
+        {"the two-digit year 0 is a leap year", 2, {"1", "2", "28", "2", "0", "0"}, 1,
+         {"2", "2", "29", "2", "0", "0"}},
+        {"a leap day in 2000", 2, {"1", "2", "28", "2", "2000", "0"}, 1,
+         {"2", "2", "29", "2", "2000", "0"}},
+        {"no leap day in 1900", 2, {"1", "2", "28", "2", "1900", "0"}, 1,
+         {"2", "2", "1", "3", "1900", "0"}},
+        {"months past December, 99 to 0", 4, {"11", "99"}, 3, {"2", "0"}},
+        {"months without a year", 4, {"11", ""}, 3, {"2"}},
+        {"weeks over a month end", 3, {"28", "1", "4", "3"}, 1, {"4", "2", "4", "3"}},
+        {"three texts moved five on start with the third", 5, {"a", "b", "c"}, 5,
+         {"c", "a", "b"}},
+        {"numbers by a half", 0, {"1", ".5"}, 3, {"2.5", ".5"}},
+        {"moving by 0 writes plain numbers", 0, {" 1.50", "1"}, 0, {"1.5", "1"}},
+        {"numbers that wrap keep their top", 0, {"1", "1", "modulo", "3"}, 4,
+         {"2", "1", "modulo", "3"}},
+    };
+    for (const Case& t : cases) {
+        SetDefinition(t.kind, t.definition);
+        AdvanceLabelDefinition(t.n);
+        EXPECT_EQ(Definition(), t.expected) << t.what;
+    }
+}
+
+TEST_F(AdvanceLabelsTest, OmissionsBeforeNGoAndTheRestCountFromTheNewFirstPoint) {
+    // Point 3 skips two values, point 9 skips one (512 + 9 = 0x0209).
+    const std::string list = std::string("\x04\x03\x02\x09", 4) + std::string(96, '\0');
+    SetDefinition(0, {"1", "1"}, list);
+    AdvanceLabelDefinition(5);
+    EXPECT_EQ(Chart().Omissions, std::string("\x02\x04", 2) + std::string(98, '\0'));
+    EXPECT_EQ(Chart().HAxlD(1), "8");  // 1 2 3 6 7 | 8
+    AdvanceLabelDefinition(5);         // the list runs out: an empty list of the same length
+    EXPECT_EQ(Chart().Omissions, NoOmissions());
+}
+
+TEST_F(AdvanceLabelsTest, AnEntryOfCode128OrMoreCannotBeRead) {
+    SetDefinition(0, {"1", "1"}, std::string("\x80\x01", 2) + std::string(98, '\0'));
+    EXPECT_EQ(ErrorOf([] { AdvanceLabelDefinition(3); }), 6);
+}
+
+// For every kind and n up to 40, the labels made after the move are the old
+// labels from point n on, omissions included. (A wrapping number list is the
+// exception: its reached value becomes the new start below the same top.)
+TEST_F(AdvanceLabelsTest, LabelsAfterTheMoveAreTheOldLabelsFromPointN) {
+    const std::string omissions =
+        std::string("\x02\x03\x04\x07\x02\x1e", 6) + std::string(94, '\0');
+    const std::vector<std::pair<Integer, Strings>> definitions = {
+        {0, {"5", ".25"}},
+        {1, {"3", "3", "27", "2", "99", "1"}},
+        {1, {"4", "3", "27", "12", "2003", "0", "sat"}},
+        {2, {"7", "3", "28", "2", "96", "2"}},
+        {3, {"20", "12", "99", "3"}},
+        {4, {"10", "98"}},
+        {4, {"10", ""}},
+        {5, {"a", "b", "c", "d"}},
+    };
+    constexpr Long kShown = 30;
+    for (const auto& [kind, definition] : definitions) {
+        for (Long n = 0; n <= 40; ++n) {
+            SetDefinition(kind, definition, omissions);
+            const Strings old = MadeLabels(n + kShown);
+            AdvanceLabelDefinition(n);
+            const Strings moved = MadeLabels(kShown);
+            EXPECT_EQ(moved, Strings(old.begin() + n, old.end())) << kind << " " << n;
+        }
+    }
 }
 
 }  // namespace

@@ -36,6 +36,16 @@ struct TolerancePair {
     int until = -1;
 };
 
+// External data attached to an individuals chart: a file whose values field
+// gives the points; records up to lastIndex were taken, the last of them at
+// point lastPosition; refreshes append.
+struct AttachedData {
+    std::string fileName;
+    std::string valueField = "Value";
+    std::string lastIndex;
+    int lastPosition = 0;
+};
+
 struct ChartSpec {
     int chartType = -1;
     // Observations per subgroup of a subgroup chart (type -3); values then
@@ -58,6 +68,7 @@ struct ChartSpec {
     bool targetWithin = false;
     std::vector<RefLine> referenceLines;  // at most 4
     bool scaleReversed = false;
+    std::optional<AttachedData> externalData;
 };
 
 inline std::string Number(double value) {
@@ -72,6 +83,7 @@ inline std::string Keywords(const ChartSpec& spec) {
     std::string keywords = " xv dp ";
     if (!spec.symbols.empty()) keywords += "symb ";
     if (spec.partitions != 1) keywords += "partitions ";
+    if (spec.externalData) keywords += "database ";
     if (spec.targetWithin) keywords += "blntargetwithin ";
     if (spec.scaleReversed) keywords += "blnscalereversed ";
     if (!spec.addOnInfo.empty()) keywords += "strDLLInfoString ";
@@ -110,6 +122,15 @@ inline std::string OptionalSections(const ChartSpec& spec) {
         for (int code : spec.symbols) text += Line(std::to_string(code));
     }
     if (spec.partitions != 1) text += Line(std::to_string(spec.partitions) + ",-1,-1");
+    if (const auto& data = spec.externalData) {
+        // Type 1, the file, no table, index or label field; one value field
+        // without question or comments; no symbol field; the last record
+        // taken; no query; updated on start; no filter; no end or start.
+        text += Line("database") + Line("1") + Line(data->fileName) + Line("") + Line("") +
+                Line("") + Line(data->valueField) + Line("") + Line("") + Line("") +
+                Line(data->lastIndex) + Line(std::to_string(data->lastPosition)) + Line("") +
+                Line("0,-1") + Line("") + Line("-1,0,0") + Line("") + Line("") + Line("0");
+    }
     if (!spec.addOnInfo.empty()) {
         text += Line("strDLLInfoString") + Line(std::to_string(spec.addOnInfo.size()));
         for (const std::string& entry : spec.addOnInfo) text += Line(entry);

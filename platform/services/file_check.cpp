@@ -1,0 +1,53 @@
+#include "platform/services/file_check.h"
+
+#include <mutex>
+
+#include "platform/stores/user_folders.h"
+
+namespace platform {
+
+namespace {
+
+class ExistingFiles final : public FileCheck {
+  public:
+    FileCheckResult LocateFile(const FileCheckRequest& request) override {
+        FileCheckResult result;
+        result.blnExists = FileExists(request.strFile);
+        return result;
+    }
+
+    CheckFileResult CheckFile(const FileCheckRequest& request, Integer) override {
+        CheckFileResult result;
+        result.blnUsable = ToFlag(FileExists(request.strFile));
+        return result;
+    }
+};
+
+std::mutex& InstalledMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::shared_ptr<FileCheck>& Installed() {
+    static std::shared_ptr<FileCheck> installed;
+    return installed;
+}
+
+}  // namespace
+
+FileCheck& ExistingFilesCheck() {
+    static ExistingFiles check;
+    return check;
+}
+
+FileCheck& InstalledFileCheck() {
+    const std::lock_guard lock(InstalledMutex());
+    return Installed() ? *Installed() : ExistingFilesCheck();
+}
+
+void InstallFileCheck(std::shared_ptr<FileCheck> check) {
+    const std::lock_guard lock(InstalledMutex());
+    Installed() = std::move(check);
+}
+
+}  // namespace platform
