@@ -66,6 +66,7 @@ MainWindow::MainWindow()
     BuildFileMenu();
     BuildGroupsMenu();
     BuildWebMenu();
+    BuildHelpMenu();
     // Whichever control has the focus.
     auto* tips = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), this);
     connect(tips, &QShortcut::activated, this, [this] {
