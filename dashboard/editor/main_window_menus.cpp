@@ -11,6 +11,7 @@
 #include "dashboard/editor/group_dialog_windows.h"
 #include "dashboard/editor/logic/help_menu.h"
 #include "dashboard/editor/main_window.h"
+#include "dashboard/web/web_image_sizes_window.h"
 #include "platform/dialogs/message_service.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
@@ -169,8 +170,7 @@ void MainWindow::BuildWebMenu() {
     };
     for (const WebEntry& entry : kWebToggles) addToggle(menu, entry);
     menu->addSeparator();
-    menu->addAction("Si&ze of Web Page(s) ...", this,
-                    [this] { NotAvailableYet("Setting the size of the web pages"); });
+    menu->addAction("Si&ze of Web Page(s) ...", this, [this] { web::ShowWebImageSizes(this); });
     menu->addSeparator();
     QMenu* folder = menu->addMenu("&Folder for Web Pages and  File Name");
     addTicked(folder, "Use the &Path in the Filename as Folder", WebTick::kFolderUsePath,
