@@ -17,8 +17,7 @@ inline constexpr int kRevision = 0;
 
 // "2.0.0": major, minor and revision joined by ".".
 inline std::string BuildVersionNumber() {
-    return std::to_string(kMajor) + "." + std::to_string(kMinor) + "." +
-           std::to_string(kRevision);
+    return std::to_string(kMajor) + "." + std::to_string(kMinor) + "." + std::to_string(kRevision);
 }
 
 // "Build Version 2.0.0", as the splash and the About box show it.

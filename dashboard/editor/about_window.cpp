@@ -28,8 +28,7 @@ QPixmap ProgramIconPicture() {
 }
 
 AboutWindow::AboutWindow(frmAbout& about, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      about_(about) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), about_(about) {
     setModal(true);
     const QPixmap icon = ProgramIconPicture();
     const AboutTexts texts = about_.Load(!icon.isNull());

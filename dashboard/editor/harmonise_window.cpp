@@ -28,7 +28,8 @@ int GridRow(int tableRow) { return tableRow + 1; }
 // Drops an edit whose box loses the focus; Enter keeps it, Escape drops it.
 class DropOnFocusOutDelegate final : public QStyledItemDelegate {
   public:
-    explicit DropOnFocusOutDelegate(HarmoniseGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+    explicit DropOnFocusOutDelegate(HarmoniseGrid& grid)
+        : QStyledItemDelegate(&grid), grid_(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
@@ -106,8 +107,7 @@ void HarmoniseGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 HarmoniseWindow::HarmoniseWindow(frmHarmoniseDashboards& form, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      form_(form) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), form_(form) {
     setModal(true);
     setWindowTitle("Harmonise Dashboards");
     auto* intro = new QLabel(
@@ -151,9 +151,9 @@ QWidget* HarmoniseWindow::BuildTextTab() {
     auto* marked = new QLabel("Entries which have modifications set are shown in bold and red.");
     marked->setStyleSheet("color: red");
     grid_ = new HarmoniseGrid(form_);
-    grid_->setHorizontalHeaderLabels(
-        {ToQString(form_.CellText(0, 0)), ToQString(form_.CellText(0, 1)),
-         ToQString(form_.CellText(0, 2))});
+    grid_->setHorizontalHeaderLabels({ToQString(form_.CellText(0, 0)),
+                                      ToQString(form_.CellText(0, 1)),
+                                      ToQString(form_.CellText(0, 2))});
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);

@@ -33,7 +33,9 @@ SplashWindow::SplashWindow(QWidget* parent)
     mainVersion->setFont(QFont("Times New Roman", 14));
     auto* acknowledgement = new QLabel(kAcknowledgement);
     acknowledgement->setWordWrap(true);
-    for (QLabel* label : {product, mainVersion, new QLabel(platform::ToQString(version::BuildVersionText())), acknowledgement}) {
+    for (QLabel* label :
+         {product, mainVersion, new QLabel(platform::ToQString(version::BuildVersionText())),
+          acknowledgement}) {
         layout->addWidget(label);
     }
     setFixedSize(sizeHint().expandedTo(QSize(420, 220)));

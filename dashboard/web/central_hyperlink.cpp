@@ -26,7 +26,8 @@ void frmHyperLink::GenerateHyperLinkToUse() {
     if (mstrPathForRelativeCalculation.empty() || !chkRelative) {
         txtUseThisHyperLink = txtHyperlink;
     } else {
-        txtUseThisHyperLink = platform::GetRelativePath(mstrPathForRelativeCalculation, txtHyperlink);
+        txtUseThisHyperLink =
+            platform::GetRelativePath(mstrPathForRelativeCalculation, txtHyperlink);
     }
 }
 

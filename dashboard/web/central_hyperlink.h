@@ -12,9 +12,9 @@ namespace dashboard::web {
 class frmHyperLink {
   public:
     // --- Set before showing, read after (in this order) --------------------
-    std::string mstrHyperLink;       // in: the current target; out: the link to store
-    std::string mstrHyperLinkName;   // in: the current name; out: the name typed
-    bool mblnCancel = true;          // out: true unless OK was pressed
+    std::string mstrHyperLink;             // in: the current target; out: the link to store
+    std::string mstrHyperLinkName;         // in: the current name; out: the name typed
+    bool mblnCancel = true;                // out: true unless OK was pressed
     bool mblnHyperLinkIsAbsolute = false;  // in/out: stored as typed
     // The dashboard file's folder with its closing separator; "" when the
     // dashboard has no file yet.

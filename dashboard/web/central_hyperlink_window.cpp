@@ -53,8 +53,7 @@ bool EditCentralHyperlink(DashboardDocument& document, QWidget* parent) {
 }
 
 HyperlinkWindow::HyperlinkWindow(frmHyperLink& form, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      form_(form) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), form_(form) {
     setModal(true);
     setWindowTitle("Hyperlink");
     form_.Load();
@@ -79,9 +78,10 @@ HyperlinkWindow::HyperlinkWindow(frmHyperLink& form, QWidget* parent)
     linkRow->addWidget(link_, 1);
     linkRow->addWidget(search_);
     layout->addLayout(linkRow);
-    layout->addWidget(BuddyLabel("Please enter the &text to appear in place of the hyperlink (to "
-                                 "show the hyperlink, keep this blank):",
-                                 name_));
+    layout->addWidget(
+        BuddyLabel("Please enter the &text to appear in place of the hyperlink (to "
+                   "show the hyperlink, keep this blank):",
+                   name_));
     layout->addWidget(name_);
     layout->addWidget(relative_);
     layout->addWidget(useThis_);

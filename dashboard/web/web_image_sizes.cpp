@@ -21,7 +21,8 @@ namespace {
 using platform::Long;
 namespace keys = settings;
 
-constexpr Long kOfferedSizes[][2] = {{800, 600}, {1024, 768}, {1280, 768}, {1280, 1024}, {1400, 1050}};
+constexpr Long kOfferedSizes[][2] = {
+    {800, 600}, {1024, 768}, {1280, 768}, {1280, 1024}, {1400, 1050}};
 
 // A cell's number: the user's own decimal sign, or the plain form.
 std::optional<double> CellNumber(const std::string& text) {
@@ -157,9 +158,11 @@ void frmWebPageDimensions::OrderGridRowsBySize() {
         entries[static_cast<std::size_t>(r)] = {row, defaultRow == r, key};
     }
     double largest = entries[1].key;
-    for (int r = 1; r <= kSizeRows; ++r) largest = std::max(largest, entries[static_cast<std::size_t>(r)].key);
+    for (int r = 1; r <= kSizeRows; ++r)
+        largest = std::max(largest, entries[static_cast<std::size_t>(r)].key);
     for (int r = 1; r <= kSizeRows; ++r) {
-        if (entries[static_cast<std::size_t>(r)].key == -1) entries[static_cast<std::size_t>(r)].key = largest + 1;
+        if (entries[static_cast<std::size_t>(r)].key == -1)
+            entries[static_cast<std::size_t>(r)].key = largest + 1;
     }
     for (int gap = kSizeRows / 2; gap > 0; gap /= 2) {
         for (int i = 1; i <= kSizeRows - gap; ++i) {
@@ -266,20 +269,23 @@ bool frmWebPageDimensions::ChecksPass() const {
         return false;
     }
     if (*vert < 0 || *horiz < 0) {
-        Warn("Please enter non-negative numbers for the horizontal and vertical reduction "
-             "amounts.");
+        Warn(
+            "Please enter non-negative numbers for the horizontal and vertical reduction "
+            "amounts.");
         return false;
     }
     if (currentScreenMode) return true;
     bool anyTicked = false;
-    for (int r = 1; r <= kSizeRows; ++r) anyTicked = anyTicked || rows[static_cast<std::size_t>(r)].inUse;
+    for (int r = 1; r <= kSizeRows; ++r)
+        anyTicked = anyTicked || rows[static_cast<std::size_t>(r)].inUse;
     if (!anyTicked) {
         Warn("Please select at least one dimension to use.");
         return false;
     }
     if (defaultRow != 0 && !rows[static_cast<std::size_t>(defaultRow)].inUse) {
-        Warn("The default dimension is not selected to use. Please select a different dimension "
-             "as default, or tick its 'In Use' box.");
+        Warn(
+            "The default dimension is not selected to use. Please select a different dimension "
+            "as default, or tick its 'In Use' box.");
         return false;
     }
     for (int r = 1; r <= kSizeRows; ++r) {
@@ -322,8 +328,8 @@ void frmWebPageDimensions::StoreRows() {
     for (int r = 1; r <= kSizeRows; ++r) {
         const SizeRow& row = rows[static_cast<std::size_t>(r)];
         if (!row.inUse) continue;
-        SaveDimensionsRow(position, row.cell[1] + "\t" + row.cell[2] + "\t" + row.cell[3] + "\t" +
-                                        row.cell[4]);
+        SaveDimensionsRow(
+            position, row.cell[1] + "\t" + row.cell[2] + "\t" + row.cell[3] + "\t" + row.cell[4]);
         if (r == defaultRow) defaultIndex = position;
         ++position;
     }
@@ -347,8 +353,9 @@ void frmWebPageDimensions::ShowMarkOfTheWebInformation() {
 
 std::string MarkOfTheWebMessage() {
     const std::string crlf = "\r\n";
-    return std::string("When the script to determine the screen size is run on Windows XP (SP2) "
-                       "with Internet Explorer 6 ") +
+    return std::string(
+               "When the script to determine the screen size is run on Windows XP (SP2) "
+               "with Internet Explorer 6 ") +
            "(or later versions) then Windows will ask for permission before running the script "
            "if the " +
            "web page is being " +

@@ -42,8 +42,8 @@ class frmWebPageDimensions {
   public:
     // --- The window's fields --------------------------------------------------
     std::array<SizeRow, kSizeRows + 1> rows{};  // [1..10]; [0] unused
-    int defaultRow = 0;                          // 0: "(no default)"
-    bool currentScreenMode = true;               // else per-screen mode
+    int defaultRow = 0;                         // 0: "(no default)"
+    bool currentScreenMode = true;              // else per-screen mode
     std::string vertReduction;
     std::string horizReduction;
     bool autoCalc = true;

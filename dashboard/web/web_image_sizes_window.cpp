@@ -70,8 +70,8 @@ class LabelPicture final : public PictureHolder {
 QLabel* RecolouredSketch(bool vertical, const QColor& background) {
     auto* label = new QLabel;
     LabelPicture holder(label, platform::MakePicture(ReductionSketch(vertical)));
-    const platform::Long to = background.red() | (background.green() << 8) |
-                              (background.blue() << 16);
+    const platform::Long to =
+        background.red() | (background.green() << 8) | (background.blue() << 16);
     Recolour(holder, holder, 0, kPureRed, to);
     return label;
 }
@@ -121,8 +121,7 @@ bool SizeCellDelegate::eventFilter(QObject* object, QEvent* event) {
 }
 
 WebImageSizesWindow::WebImageSizesWindow(frmWebPageDimensions& form, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      form_(form) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), form_(form) {
     setModal(true);
     setWindowTitle("Web Page Jpeg Image Dimensions");
     const QSize screen = OfferedScreenSize();
@@ -140,8 +139,8 @@ void WebImageSizesWindow::BuildControls() {
     intro->setWordWrap(true);
     currentScreen_ =
         new QRadioButton("Jpeg Image Dimensions will be based on &Current Screen size");
-    perScreen_ = new QRadioButton(
-        "Set Jpeg Image Dimensions (in pixels) for &Each Screen Dimension Below:");
+    perScreen_ =
+        new QRadioButton("Set Jpeg Image Dimensions (in pixels) for &Each Screen Dimension Below:");
     (form_.currentScreenMode ? currentScreen_ : perScreen_)->setChecked(true);
     currentDimensions_ = new QLabel(ToQString(form_.CurrentDimensionsText()));
     currentJpeg_ = new QLabel;
@@ -199,12 +198,12 @@ void WebImageSizesWindow::BuildControls() {
 
 QWidget* WebImageSizesWindow::BuildReductionFrame() {
     auto* frame = new QGroupBox;
-    autoCalc_ = new QCheckBox(
-        "&Automatically Calculate Picture Dimensions Based on the Settings Below:");
+    autoCalc_ =
+        new QCheckBox("&Automatically Calculate Picture Dimensions Based on the Settings Below:");
     autoCalc_->setChecked(form_.autoCalc);
-    autoCalcNote_ =
-        new QLabel("Please select the by how much the screen size will be reduced to make the "
-                   "Jpeg Image.");
+    autoCalcNote_ = new QLabel(
+        "Please select the by how much the screen size will be reduced to make the "
+        "Jpeg Image.");
     vert_ = new QLineEdit(ToQString(form_.vertReduction));
     horiz_ = new QLineEdit(ToQString(form_.horizReduction));
     const QColor background = palette().color(QPalette::Window);
@@ -260,7 +259,8 @@ void WebImageSizesWindow::Connect() {
     });
     connect(grid_, &QTableWidget::cellChanged, this,
             [this](int row, int column) { CellEdited(row, column); });
-    connect(motwInfo_, &QPushButton::clicked, this, [this] { form_.ShowMarkOfTheWebInformation(); });
+    connect(motwInfo_, &QPushButton::clicked, this,
+            [this] { form_.ShowMarkOfTheWebInformation(); });
     connect(ok_, &QPushButton::clicked, this, [this] {
         ReadWidgets();
         if (form_.Ok()) {

@@ -18,8 +18,8 @@ using F = HarmoniseField;
 using T = HarmoniseTurn;
 
 constexpr char kCrLf[] = "\r\n";
-constexpr std::array<const char*, kHarmoniseGridColumns> kHeadings = {
-    "Entry to Change", "Search for", "Replace with"};
+constexpr std::array<const char*, kHarmoniseGridColumns> kHeadings = {"Entry to Change",
+                                                                      "Search for", "Replace with"};
 
 bool IsNamed(int row) {
     return row >= 1 && row < kHarmoniseGridRows &&
@@ -113,16 +113,26 @@ bool frmHarmoniseDashboards::FileNameNoteShown() const {
 
 std::string* frmHarmoniseDashboards::TextOf(HarmoniseField field, Integer group, Integer dial) {
     switch (field) {
-        case F::kTitle: return &document_.strTitle;
-        case F::kCentralText: return &document_.strCentralText;
-        case F::kFileName: return &document_.strFilePath;
-        case F::kHyperlinkTitle: return &document_.centralHyperlink.strName;
-        case F::kHyperlinkAddress: return &document_.centralHyperlink.strTarget;
-        case F::kGroupTitles: return &document_.Group(group).strName;
-        case F::kDialNames: return &document_.Dial(dial).strDialName;
-        case F::kDialTexts: return &document_.Dial(dial).strDescriptiveDialText;
-        case F::kDialFileNames: return &document_.Dial(dial).strFileName;
-        case F::kSpacer: break;
+        case F::kTitle:
+            return &document_.strTitle;
+        case F::kCentralText:
+            return &document_.strCentralText;
+        case F::kFileName:
+            return &document_.strFilePath;
+        case F::kHyperlinkTitle:
+            return &document_.centralHyperlink.strName;
+        case F::kHyperlinkAddress:
+            return &document_.centralHyperlink.strTarget;
+        case F::kGroupTitles:
+            return &document_.Group(group).strName;
+        case F::kDialNames:
+            return &document_.Dial(dial).strDialName;
+        case F::kDialTexts:
+            return &document_.Dial(dial).strDescriptiveDialText;
+        case F::kDialFileNames:
+            return &document_.Dial(dial).strFileName;
+        case F::kSpacer:
+            break;
     }
     return nullptr;
 }
@@ -151,10 +161,11 @@ std::string frmHarmoniseDashboards::ApplyTextChanges(bool preview) {
                 if (!preview) {
                     *text = changed;
                 } else if (!search.empty()) {
-                    changes += std::string(rule.name) + ":" + kCrLf + "(Search for: " +
-                               Quoted(search) + "  Replace with: " + Quoted(replacement) + " )" +
-                               kCrLf + "Old: " + Quoted(current) + kCrLf + "New: " +
-                               Quoted(changed) + kCrLf + kCrLf;
+                    changes += std::string(rule.name) + ":" + kCrLf +
+                               "(Search for: " + Quoted(search) +
+                               "  Replace with: " + Quoted(replacement) + " )" + kCrLf +
+                               "Old: " + Quoted(current) + kCrLf + "New: " + Quoted(changed) +
+                               kCrLf + kCrLf;
                 } else {
                     unchanged += std::string(rule.name) + ":" + kCrLf + current + kCrLf + kCrLf;
                 }

@@ -89,11 +89,17 @@ TEST_F(HarmoniseTest, TheGridHasItsHeadingsNamesAndSpacers) {
     auto dialog = Dialog({});
     EXPECT_EQ(dialog.CellText(0, 0), "Entry to Change");
     EXPECT_EQ(dialog.CellText(0, 2), "Replace with");
-    const std::vector<std::string> names = {
-        "Vedivurev Title",        "Central Logo Title", "",
-        "Vedivurev File Name",    "Hyperlink Title",    "Hyperlink Address",
-        "",                       "Objective Group Titles", "Dial Names",
-        "Descriptive Text inside dial", "Dial File Names"};
+    const std::vector<std::string> names = {"Vedivurev Title",
+                                            "Central Logo Title",
+                                            "",
+                                            "Vedivurev File Name",
+                                            "Hyperlink Title",
+                                            "Hyperlink Address",
+                                            "",
+                                            "Objective Group Titles",
+                                            "Dial Names",
+                                            "Descriptive Text inside dial",
+                                            "Dial File Names"};
     for (int row = 1; row < kHarmoniseGridRows; ++row) {
         EXPECT_EQ(dialog.CellText(row, 0), names[static_cast<std::size_t>(row - 1)]);
     }
@@ -187,7 +193,9 @@ TEST_F(HarmoniseTest, ThePreviewReportsEveryNamedRowExactly) {
         "\r\n\r\n"
         "NO CHANGES TO THE FOLLOWING:\r\n"
         "Central Logo Title:\r\nCentre\r\n\r\n"
-        "Vedivurev File Name:\r\n" + file + "\r\n\r\n"
+        "Vedivurev File Name:\r\n" +
+        file +
+        "\r\n\r\n"
         "Hyperlink Title:\r\nSite\r\n\r\n"
         "Hyperlink Address:\r\nsite.htm\r\n\r\n"
         "Objective Group Titles:\r\nNorth group\r\n\r\n"
@@ -310,7 +318,8 @@ TEST_F(HarmoniseTest, AnUnreadableFileIsListedAndNotWritten) {
     std::getline(in, line);
     EXPECT_EQ(line, "not a dashboard\r");
     EXPECT_NE(Prompts().back().find("The dashboards have been harmonised.\r\n\r\nThese dashboards "
-                                    "were not harmonised:\r\n" + bad + " (it could not be read)"),
+                                    "were not harmonised:\r\n" +
+                                    bad + " (it could not be read)"),
               std::string::npos);
 }
 

@@ -171,9 +171,8 @@ TEST_F(HarmoniseWindowTest, CancelWithoutPreviewKeepsTheList) {
     document.AddDial(MakeDashboard("only.dsh", "Only"), 0);
     window.SetupScreen(false);
     window.show();
-    DialogDriver<HarmoniseWindow> driver([](HarmoniseWindow& dialog) {
-        dialog.CancelButton()->click();
-    });
+    DialogDriver<HarmoniseWindow> driver(
+        [](HarmoniseWindow& dialog) { dialog.CancelButton()->click(); });
     Button(window, "Harmonise ...")->click();
     ASSERT_TRUE(driver.Answered());
     EXPECT_EQ(document.blnHarmoniseMode, platform::kTrue);

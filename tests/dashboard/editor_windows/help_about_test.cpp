@@ -134,8 +134,8 @@ TEST_F(HelpAboutTest, AboutTextsFollowTheVersionBlock) {
     EXPECT_EQ(texts.title, "The Orvane");
     EXPECT_EQ(texts.version, "Install Version: " + std::string(10, ' ') + "Build Version 2.0.0");
     EXPECT_EQ(texts.description, std::string(version::kFileDescription) + "\r\n" +
-                                     version::kCopyright + "\r\nTrademarks:" +
-                                     version::kTrademarks);
+                                     version::kCopyright +
+                                     "\r\nTrademarks:" + version::kTrademarks);
     EXPECT_TRUE(messages->Messages().empty());
     platform::SetRegistryValue(platform::kHkeyLocalMachine,
                                "SOFTWARE\\VALDE Devado\\The Orvane\\2.5", "", "");
@@ -154,15 +154,15 @@ TEST_F(HelpAboutTest, MissingTextsAndIconRemindTheAuthors) {
 TEST_F(HelpAboutTest, GetKeyValueReadsTheRegistryStore) {
     platform::SetRegistryValue(platform::kHkeyLocalMachine, "SOFTWARE\\Test", "Number", "6699");
     std::string value = "old";
-    EXPECT_TRUE(frmAbout::GetKeyValue(platform::kHkeyLocalMachine, "SOFTWARE\\Test", "Number",
-                                      value));
+    EXPECT_TRUE(
+        frmAbout::GetKeyValue(platform::kHkeyLocalMachine, "SOFTWARE\\Test", "Number", value));
     EXPECT_EQ(value, "6699");
-    EXPECT_FALSE(frmAbout::GetKeyValue(platform::kHkeyLocalMachine, "SOFTWARE\\Test", "None",
-                                       value));
+    EXPECT_FALSE(
+        frmAbout::GetKeyValue(platform::kHkeyLocalMachine, "SOFTWARE\\Test", "None", value));
     EXPECT_EQ(value, "");
     value = "old";
-    EXPECT_FALSE(frmAbout::GetKeyValue(platform::kHkeyLocalMachine, "SOFTWARE\\Missing", "Number",
-                                       value));
+    EXPECT_FALSE(
+        frmAbout::GetKeyValue(platform::kHkeyLocalMachine, "SOFTWARE\\Missing", "Number", value));
     EXPECT_EQ(value, "");
 }
 

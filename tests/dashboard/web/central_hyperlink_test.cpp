@@ -2,8 +2,6 @@
 // dashboard's folder or as typed), its load from the document or the stored
 // defaults, OK, Cancel and the file search; and the edit the display's
 // right-click menu calls, driven through the window.
-#include "dashboard/web/central_hyperlink_window.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -11,6 +9,7 @@
 #include <QPushButton>
 
 #include "dashboard/core/settings_keys.h"
+#include "dashboard/web/central_hyperlink_window.h"
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/dialogs/message_service.h"
 #include "support/isolated_environment.h"

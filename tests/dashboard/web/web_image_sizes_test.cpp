@@ -54,9 +54,9 @@ TEST_F(WebImageSizesTest, NothingStoredOffersSixSizesByScreenArea) {
     frmWebPageDimensions form;
     form.Load(1920, 1080);
     EXPECT_TRUE(form.currentScreenMode);
-    EXPECT_EQ(Screens(form), (std::vector<std::string>{"800x600", "1024x768", "1280x768",
-                                                       "1280x1024", "1400x1050", "1920x1080", "x",
-                                                       "x", "x", "x"}));
+    EXPECT_EQ(Screens(form),
+              (std::vector<std::string>{"800x600", "1024x768", "1280x768", "1280x1024", "1400x1050",
+                                        "1920x1080", "x", "x", "x", "x"}));
     EXPECT_EQ(form.defaultRow, 0);
     EXPECT_EQ(form.vertReduction, "187");
     EXPECT_EQ(form.horizReduction, "45");
@@ -75,9 +75,9 @@ TEST_F(WebImageSizesTest, StoredRowsAreTickedAndOfferedSizesSkipTheirScreens) {
     frmWebPageDimensions form;
     form.Load(1920, 1080);
     // The stored 1024 x 768 row sorts by its picture (900 x 600).
-    EXPECT_EQ(Screens(form), (std::vector<std::string>{"640x480*", "800x600", "1024x768*",
-                                                       "1280x768", "1280x1024", "1400x1050",
-                                                       "1920x1080", "x", "x", "x"}));
+    EXPECT_EQ(Screens(form),
+              (std::vector<std::string>{"640x480*", "800x600", "1024x768*", "1280x768", "1280x1024",
+                                        "1400x1050", "1920x1080", "x", "x", "x"}));
     // The default moved with its row.
     EXPECT_EQ(form.defaultRow, 3);
     EXPECT_EQ(form.rows[3].cell[3], "900");
@@ -113,7 +113,10 @@ TEST_F(WebImageSizesTest, TheStoredListEndsAtAnEmptyAZeroWidthOrANonNumberRow) {
         {"no default", {"800\t600\t700\t500"}, "-1", 1, 0},
     };
     for (const StoredListCase& c : cases) {
-        for (int i = 0; i < 4; ++i) StoreRow(i, i < static_cast<int>(c.stored.size()) ? c.stored[static_cast<std::size_t>(i)] : "");
+        for (int i = 0; i < 4; ++i)
+            StoreRow(i, i < static_cast<int>(c.stored.size())
+                            ? c.stored[static_cast<std::size_t>(i)]
+                            : "");
         SaveSetting(keys::kDimensionsDefaultIndex, c.defaultIndex);
         frmWebPageDimensions form;
         form.Load(1920, 1080);
@@ -127,7 +130,7 @@ TEST_F(WebImageSizesTest, TheStoredListEndsAtAnEmptyAZeroWidthOrANonNumberRow) {
 TEST_F(WebImageSizesTest, OrderingUsesPictureAreaElseScreenAreaAndPutsEmptyRowsLast) {
     frmWebPageDimensions form;
     form.rows[1].cell = {"", "no", "numbers", "", ""};
-    form.rows[2].cell = {"", "1280", "1024", "", ""};  // screen area only
+    form.rows[2].cell = {"", "1280", "1024", "", ""};        // screen area only
     form.rows[3].cell = {"", "1920", "1080", "100", "100"};  // smallest picture
     form.rows[2].inUse = true;
     form.defaultRow = 2;
@@ -200,7 +203,8 @@ TEST_F(WebImageSizesTest, ReductionsAreRoundedHalfToEvenAndNegativeOnesRefused) 
          "Please enter non-negative numbers for the horizontal and vertical reduction amounts."},
         {"ten", nullptr,
          "Please enter valid numbers for the horizontal and vertical reduction amounts."},
-        {"", nullptr, "Please enter valid numbers for the horizontal and vertical reduction amounts."},
+        {"", nullptr,
+         "Please enter valid numbers for the horizontal and vertical reduction amounts."},
     };
     for (const ReductionCase& c : cases) {
         SaveSetting(keys::kDimensionsVertDefault, "187");
