@@ -182,8 +182,9 @@ std::string frmHarmoniseDashboards::ApplyTextChanges(bool preview) {
 }
 
 std::optional<std::string> frmHarmoniseDashboards::Preview() {
-    documentReplaced_ = true;
+    // A failed read leaves the document, and so the harmonise list, as it was.
     if (!OpenData(document_, list_.source)) return std::nullopt;
+    documentReplaced_ = true;
     return ApplyTextChanges(true);
 }
 
@@ -296,15 +297,16 @@ bool frmHarmoniseDashboards::Harmonise() {
                    box::kOkCancel + box::kExclamation) != answer::kOk) {
         return false;
     }
-    documentReplaced_ = true;
     if (chkColoursFonts) {
         // Without the chosen dashboard's colours nothing is harmonised.
         if (!OpenData(document_, list_.source)) return false;
+        documentReplaced_ = true;
         SaveColsAndFontsToTemp();
     }
     const std::vector<std::string> planned = PlannedPaths();
     const std::optional<bool> overwrite = AskOverwriteTakenNames(planned);
     if (!overwrite) return false;
+    documentReplaced_ = true;
     std::string notHarmonised;
     for (std::size_t i = 0; i < list_.files.size(); ++i) {
         const std::string reason = HarmoniseFile(i, planned[i], *overwrite);

@@ -215,6 +215,16 @@ TEST_F(HarmoniseTest, ThePreviewReportsEveryNamedRowExactly) {
     EXPECT_EQ(document.blnHarmoniseMode, platform::kFalse);
 }
 
+TEST_F(HarmoniseTest, APreviewOfAnUnreadableDashboardKeepsTheList) {
+    const std::string missing = (RootFolder() / "missing.dsh").string();
+    document.blnHarmoniseMode = platform::kTrue;
+    auto dialog = Dialog({missing});
+    EXPECT_FALSE(dialog.Preview());
+    EXPECT_EQ(messages->Messages().size(), 1u);  // the reader's own message
+    EXPECT_FALSE(dialog.Close());
+    EXPECT_EQ(document.blnHarmoniseMode, platform::kTrue);
+}
+
 TEST_F(HarmoniseTest, NothingChosenIsRefusedAndNothingRead) {
     const std::string file = MakeDashboard("a.dsh", "T");
     document.blnHarmoniseMode = platform::kTrue;
