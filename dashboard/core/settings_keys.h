@@ -300,6 +300,18 @@ inline constexpr std::string_view kMultiJpegAnswerSuffix = "MultiJpegCancelOrErr
 // waiting (the charting program itself is left running).
 inline constexpr SettingKey kKelvaneTimeoutSeconds = Jpeg("KelvaneTimeoutSeconds", "900");
 inline constexpr SettingKey kUseManualShrink = Defaults("UseManualShrink", "0");
+// The image-size dialog's choice of calculating picture sizes ("1"/"0").
+inline constexpr SettingKey kDimensionsAutoCalcReduction =
+    KelvaneJpeg("frmDimensions_AutoCalcReduction", "1");
+// The central hyperlink dialog: whether a new link is relative (a whole
+// number, relative when its absolute value is 1; written "1"/"0") and the
+// folder its file search starts in ("DefualtPath", spelt so in stored
+// settings).
+inline constexpr std::string_view kHyperlinkFormSection = "HyperlinkForm";
+inline constexpr SettingKey kHyperlinkDefaultRelative = {kProgramApp, kHyperlinkFormSection,
+                                                         "DefaultRelative", "-1"};
+inline constexpr SettingKey kHyperlinkDefaultPath = {kProgramApp, kHyperlinkFormSection,
+                                                     "DefualtPath", ""};
 
 }  // namespace settings
 

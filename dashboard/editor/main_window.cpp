@@ -18,6 +18,7 @@
 #include "dashboard/core/window_helpers.h"
 #include "dashboard/display/display_window.h"
 #include "dashboard/web/display_canvas.h"
+#include "dashboard/editor/harmonise_window.h"
 #include "dashboard/editor/library_objects.h"
 #include "dashboard/editor/start_windows.h"
 #include "dashboard/ui/widget_adapters.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow()
     BuildFileMenu();
     BuildGroupsMenu();
     BuildWebMenu();
+    BuildHelpMenu();
     // Whichever control has the focus.
     auto* tips = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), this);
     connect(tips, &QShortcut::activated, this, [this] {
@@ -367,7 +369,9 @@ void MainWindow::View() {
     }
     lists_.GenerateDialsOrder();
     if (document_.blnHarmoniseMode) {
-        NotAvailableYet("Harmonising dashboards");
+        ReadSelection(0);
+        // Once the dialog has read a dashboard, the list is gone: start afresh.
+        if (RunHarmoniseDialog(document_, lists_.List(0), this)) files_.New();
         return;
     }
     SaveWindowPosition();

@@ -1,7 +1,7 @@
 #pragma once
 // The editor window: the dashboard's title, one band per objective group,
 // the View button and the external-data check box, with the File, Objective
-// Groups and Web Builder menus. The rules live in dashboard/editor/logic;
+// Groups, Web Builder and Help menus. The rules live in dashboard/editor/logic;
 // this window shows their results and hands them the person's actions.
 #include <QCheckBox>
 #include <QLabel>
@@ -63,6 +63,7 @@ class MainWindow : public QMainWindow, public StartupHost, public FileCommandHos
     void BuildFileMenu();
     void BuildGroupsMenu();
     void BuildWebMenu();
+    void BuildHelpMenu();
     void ShowRecentFileMenu();
     void RebuildBands();
     void ConnectBand(int g);

@@ -1,4 +1,5 @@
-// The editor window's menus: File, Objective Groups and Web Builder.
+// The editor window's menus: File, Objective Groups, Web Builder and Help.
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -6,8 +7,11 @@
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/multi_line_box.h"
 #include "dashboard/core/settings_keys.h"
+#include "dashboard/editor/about_window.h"
 #include "dashboard/editor/group_dialog_windows.h"
+#include "dashboard/editor/logic/help_menu.h"
 #include "dashboard/editor/main_window.h"
+#include "dashboard/web/web_image_sizes_window.h"
 #include "platform/dialogs/message_service.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
@@ -166,8 +170,7 @@ void MainWindow::BuildWebMenu() {
     };
     for (const WebEntry& entry : kWebToggles) addToggle(menu, entry);
     menu->addSeparator();
-    menu->addAction("Si&ze of Web Page(s) ...", this,
-                    [this] { NotAvailableYet("Setting the size of the web pages"); });
+    menu->addAction("Si&ze of Web Page(s) ...", this, [this] { web::ShowWebImageSizes(this); });
     menu->addSeparator();
     QMenu* folder = menu->addMenu("&Folder for Web Pages and  File Name");
     addTicked(folder, "Use the &Path in the Filename as Folder", WebTick::kFolderUsePath,
@@ -267,6 +270,22 @@ void MainWindow::UpdateWebTicks() {
     for (auto& [tick, action] : webTicks_) {
         action->setChecked(ticks[static_cast<std::size_t>(tick)]);
     }
+}
+
+void MainWindow::BuildHelpMenu() {
+    QMenu* menu = menuBar()->addMenu("&Help");
+    menu->addAction("Setup for &Multiple linked Dashboards ...", this,
+                    [this] { OpenHelpDocument(ProgramFolder()); });
+    menu->addSeparator();
+    menu->addAction("Look for &Updates on the Web ...", this, [this] {
+        QCoreApplication::processEvents();
+        StartUpdaterFromHelp(ProgramFolder(), StartInNormalWindow);
+    });
+    menu->addAction("&About ...", this, [this] {
+        frmAbout about;
+        AboutWindow window(about, this);
+        window.exec();
+    });
 }
 
 }  // namespace dashboard::editor

@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "dashboard/core/version_info.h"
 #include "platform/runtime/qt_text.h"
 
 namespace dashboard::editor {
 namespace {
 
-constexpr char kBuildVersion[] = "Build Version 2.0.0";
 constexpr char kAcknowledgement[] =
     "Dials drawn and charts read with the program's own Gaugery and Tallyscope libraries.";
 
@@ -24,7 +24,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    auto* product = new QLabel("The Orvane");
+    auto* product = new QLabel(version::kProductName);
     QFont big = product->font();
     big.setPointSize(24);
     big.setBold(true);
@@ -33,7 +33,9 @@ SplashWindow::SplashWindow(QWidget* parent)
     mainVersion->setFont(QFont("Times New Roman", 14));
     auto* acknowledgement = new QLabel(kAcknowledgement);
     acknowledgement->setWordWrap(true);
-    for (QLabel* label : {product, mainVersion, new QLabel(kBuildVersion), acknowledgement}) {
+    for (QLabel* label :
+         {product, mainVersion, new QLabel(platform::ToQString(version::BuildVersionText())),
+          acknowledgement}) {
         layout->addWidget(label);
     }
     setFixedSize(sizeHint().expandedTo(QSize(420, 220)));

@@ -8,6 +8,7 @@
 #include "dashboard/core/dont_show_again.h"
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/settings_keys.h"
+#include "dashboard/editor/logic/help_menu.h"
 #include "platform/dialogs/message_service.h"
 #include "platform/paths/relative_paths.h"
 #include "platform/runtime/errors.h"
@@ -215,12 +216,7 @@ void EditorStartup::FirstActivation(bool updateDue) {
     state_.activatedOnce = true;
     try {
         if (updateDue) {
-            std::string updater = platform::RegisteredUpdaterPath();
-            if (updater.empty()) {
-                updater =
-                    platform::GetAbsolutePath(host_.ProgramFolder(), "../Kelvane/Updater.exe");
-            }
-            host_.StartProgram(updater, {"/autorun"});
+            host_.StartProgram(UpdaterProgramPath(host_.ProgramFolder()), {"/autorun"});
         }
     } catch (const platform::RuntimeError&) {
         // The updater is the maker's own business: its failures are ignored.
