@@ -256,6 +256,11 @@ inline constexpr SettingKey kToolBoxShown = Defaults("ToolBoxShown", "-1");
 // The date ("yyyy/mm/dd") the later-version warning was last shown.
 inline constexpr SettingKey kDateLastMentionedEOFStuff = Defaults("DateLastMentionedEOFStuff", "");
 inline constexpr SettingKey kHideNamesForRuvedIvevod = Defaults("HideNamesForRuvedIvevod", "0");
+// Interaction with the picture: documents opened in the browser (nothing in
+// the program writes it), the day the Pareto Backspace hint was last shown.
+inline constexpr SettingKey kCallLinksInIE = Defaults("CallLinksInIE", "0");
+inline constexpr SettingKey kBackspaceParetoAskedDate = {kProgramApp, "DontShowAgain",
+                                                         "BackspaceParetoAskedDate", ""};
 // The dial colours, shared by every reader under the application "dashboard".
 inline constexpr SettingKey kGoodColour = {kDashboardApp, kDefaultColoursSection, "Good", "65280"};
 inline constexpr SettingKey kBadColour = {kDashboardApp, kDefaultColoursSection, "Bad", "255"};

@@ -15,6 +15,7 @@
 #include "dashboard/core/window_helpers.h"
 #include "dashboard/display/drawing_model.h"
 #include "dashboard/display/later_features.h"
+#include "dashboard/display/picture_box.h"
 #include "dashboard/display/program_objects.h"
 #include "dashboard/display/quiet_steps.h"
 #include "dashboard/ui/widget_adapters.h"
@@ -30,33 +31,6 @@
 #include "tallyscope/service/addon/addon_call.h"
 
 namespace dashboard::display {
-
-// The picture box: shows the surface the dashboard is drawn on. Its paint
-// handler only shows what is drawn; it never starts a drawing or an update.
-class PictureBox final : public QWidget {
-  public:
-    explicit PictureBox(QWidget* parent)
-        : QWidget(parent), surface_(std::make_shared<platform::ImageSurface>(1, 1)) {}
-
-    const std::shared_ptr<platform::ImageSurface>& Surface() const { return surface_; }
-    void SetSurfaceSize(platform::Long width, platform::Long height) {
-        width = std::max<platform::Long>(width, 1);
-        height = std::max<platform::Long>(height, 1);
-        if (surface_->PixelWidth() != width || surface_->PixelHeight() != height) {
-            surface_->Resize(width, height);
-        }
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawImage(0, 0, platform::PictureImage(surface_->Image()));
-    }
-    void resizeEvent(QResizeEvent*) override { SetSurfaceSize(width(), height()); }
-
-  private:
-    std::shared_ptr<platform::ImageSurface> surface_;
-};
 
 namespace {
 
@@ -151,6 +125,7 @@ void frmDisplay::CreateControls() {
     chkToolBoxShowing_->setToolTip("Show or Hide Toolbox");
     StatusBar1_ = new QStatusBar(this);
     StatusBar1_->setSizeGripEnabled(false);
+    CreateStatusPanels();
     lblMessage_ = MakeLabel(this, "General message", 13.5, true);
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              lblWait_, cmdCancelChecking_, lblExternalDataReadingOff_, lblForcedSig_,
@@ -164,6 +139,8 @@ void frmDisplay::CreateControls() {
         if (on) ShowToolBox(*this);
         else HideToolBox(*this, false);
     });
+    picDisplay_->onMouseMove = [this](QPoint at) { picDisplay_MouseMove(at.x(), at.y()); };
+    picDisplay_->onDoubleClick = [this] { picDisplay_DblClick(); };
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 

@@ -8,11 +8,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
 #include "dashboard/core/dashboard_document.h"
+#include "dashboard/display/dial_targets.h"
 #include "dashboard/display/dial_update.h"
+#include "dashboard/display/hit_test.h"
 #include "platform/drawing/surface.h"
 
 class QLabel;
@@ -83,6 +87,19 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     // The Pareto chart of the last drawing (nullptr unless it was one).
     std::shared_ptr<ParetoChartObject> KeptParetoChart() const;
     const DisplayViewOptions& ViewOptions() const { return view_; }
+    // --- Pointing at the picture (display_pointer.cpp) ---------------------
+    // The answer of the last hit test over the picture.
+    const DisplayRegion& Region() const { return region_; }
+    // The text of the status bar's panel with that key ("UpdateDelay",
+    // "FileName", "Lower", "Value", "Upper", "Label").
+    std::string StatusPanelText(std::string_view key) const;
+    void SetStatusPanelText(std::string_view key, const std::string& text);
+    // How dial targets are started (tests record instead).
+    void SetTargetStarter(TargetStarter starter) { starter_ = std::move(starter); }
+    QWidget* PictureWidget() const;
+    void picDisplay_MouseMove(Single X, Single Y);
+    void picDisplay_DblClick();
+    void ShowDialInformation(Integer intDial);
     bool DialsNotAllUpdated() const { return blnDialsNotAllUpdated_; }
     bool IsUpdatingDials() const { return blnUpdatingDials_; }
     bool blnIgnorePaintUpdate = false;
@@ -132,6 +149,8 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void WhenExposed();
     void DrawCurrentDisplayType(platform::Single PrintingFontShrinkSent, bool& drawn);
     void SetStatusBarSimpleText(const std::string& text);
+    void CreateStatusPanels();
+    void FindDisplayRegionAtPoint(Single X, Single Y);
 
     // Draws what was asked for while an add-on call held the event loop.
     void RedrawIfHeldForAddOnCall();
@@ -164,6 +183,8 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     bool unloaded_ = false;
     bool closingFromCode_ = false;
     std::shared_ptr<ParetoChartObject> objParetoDraw_;
+    DisplayRegion region_;
+    TargetStarter starter_ = DesktopTargetStarter();
     platform::Long lngKeptChartType_ = 0;
     platform::Date dtLastKelvaneCall_ = 0;
 
@@ -180,6 +201,7 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     QPushButton* cmdAutoUpdate_ = nullptr;
     QPushButton* chkToolBoxShowing_ = nullptr;
     QStatusBar* StatusBar1_ = nullptr;
+    std::vector<std::pair<std::string, QLabel*>> statusPanels_;
     QLabel* lblMessage_ = nullptr;
 };
 

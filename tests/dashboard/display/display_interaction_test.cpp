@@ -1,0 +1,110 @@
+// The display window driven under the offscreen platform on a copy of the
+// example: pointing, double-clicking, the right-click menu, the menu bar and
+// the picture copies.
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "dashboard/core/settings_keys.h"
+#include "dashboard/display/display_window.h"
+#include "display_test_support.h"
+#include "gaugery/model/business_objective.h"
+#include "gaugery/model/dashboard.h"
+#include "gaugery/model/dial.h"
+#include "gaugery/model/dials.h"
+#include "platform/stores/settings.h"
+
+namespace dashboard::display {
+namespace {
+
+using testing::DisplayTest;
+
+class DisplayInteractionTest : public DisplayTest {
+  protected:
+    void Open() {
+        OpenExampleCopy();
+        SaveSetting(settings::kDialInfoBottom, "-1");
+        SaveSetting(settings::kDialInfoToolTip, "-1");
+        display_ = std::make_unique<frmDisplay>(Doc());
+        display_->SetTargetStarter(Recorder());
+        display_->resize(1000, 700);
+        display_->show();
+        QApplication::processEvents();  // the first activation draws
+    }
+    void TearDown() override {
+        if (display_) display_->Unload();
+        display_.reset();
+        DisplayTest::TearDown();
+    }
+    TargetStarter Recorder() {
+        TargetStarter starter;
+        starter.ownProgram = "/opt/spc/vedivurev";
+        starter.startProgram = [this](const std::string& program,
+                                      const std::vector<std::string>& arguments) {
+            started_.push_back(program);
+            for (const auto& argument : arguments) started_.push_back(argument);
+            platform::ProgramStart start;
+            start.processId = 1;
+            return start;
+        };
+        return starter;
+    }
+    // Each dial of the drawn model with its centre in the picture.
+    std::vector<std::pair<std::shared_ptr<gaugery::clsDial>, QPoint>> DialCentres() {
+        std::vector<std::pair<std::shared_ptr<gaugery::clsDial>, QPoint>> centres;
+        auto model = display_->DrawingModel();
+        for (Long g = 1; g <= model->BusinessObjectives()->Count(); ++g) {
+            auto dials = model->BusinessObjectives()->Item(g)->Dials();
+            for (Long d = 1; d <= dials->Count(); ++d) {
+                auto dial = dials->Item(d);
+                centres.emplace_back(dial, QPoint(static_cast<int>(dial->X_Position()),
+                                                  static_cast<int>(dial->Y_Position())));
+            }
+        }
+        return centres;
+    }
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton) {
+        QWidget* picture = display_->PictureWidget();
+        QMouseEvent event(type, QPointF(at), picture->mapToGlobal(QPointF(at)), button,
+                          type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
+        QApplication::sendEvent(picture, &event);
+    }
+
+    std::unique_ptr<frmDisplay> display_;
+    std::vector<std::string> started_;
+};
+
+TEST_F(DisplayInteractionTest, PointingAtEachDialFillsTheStatusPanels) {
+    Open();
+    const auto centres = DialCentres();
+    ASSERT_EQ(centres.size(), 9u);
+    for (const auto& [dial, centre] : centres) {
+        Send(QEvent::MouseMove, centre);
+        const Integer slot = static_cast<Integer>(std::stoi(dial->Tag()));
+        EXPECT_EQ(display_->Region().lngRegionType, RegionDial);
+        EXPECT_EQ(display_->Region().intRegionIndex, slot);
+        EXPECT_FALSE(display_->StatusPanelText("FileName").empty());
+        EXPECT_EQ(display_->StatusPanelText("Value").rfind("Value=", 0), 0u);
+        EXPECT_FALSE(display_->PictureWidget()->toolTip().isEmpty());
+    }
+    Send(QEvent::MouseMove, QPoint(2, 2));
+    EXPECT_EQ(display_->StatusPanelText("FileName"), "");
+    EXPECT_TRUE(display_->PictureWidget()->toolTip().isEmpty());
+}
+
+TEST_F(DisplayInteractionTest, DoubleClickOnTheNestedDialStartsASecondProgram) {
+    Open();
+    for (const auto& [dial, centre] : DialCentres()) {
+        const Integer slot = static_cast<Integer>(std::stoi(dial->Tag()));
+        if (Doc().Dial(slot).strFileName.find("Sites.dsh") == std::string::npos) continue;
+        Send(QEvent::MouseMove, centre);
+        Send(QEvent::MouseButtonDblClick, centre, Qt::LeftButton);
+        ASSERT_EQ(started_.size(), 2u);
+        EXPECT_EQ(started_[0], "/opt/spc/vedivurev");
+        EXPECT_NE(started_[1].find("Sites.dsh"), std::string::npos);
+        return;
+    }
+    FAIL() << "no nested dial in the example";
+}
+
+}  // namespace
+}  // namespace dashboard::display
