@@ -141,6 +141,11 @@ void frmDisplay::CreateControls() {
     });
     picDisplay_->onMouseMove = [this](QPoint at) { picDisplay_MouseMove(at.x(), at.y()); };
     picDisplay_->onDoubleClick = [this] { picDisplay_DblClick(); };
+    picDisplay_->onMouseDown = [this](Qt::MouseButton button, QPoint at) {
+        picDisplay_MouseDown(button, at.x(), at.y());
+    };
+    picDisplay_->onDrop = [this](QPoint at) { DropMovedDialName(at); };
+    CreateRightClickMenu();
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
@@ -282,6 +287,11 @@ void frmDisplay::ArrangeDisplayControls() {
 // --- Keys and closing ----------------------------------------------------------
 
 bool frmDisplay::eventFilter(QObject* watched, QEvent* event) {
+    // A click anywhere but on the picture ends a name move without a drop.
+    if (event->type() == QEvent::MouseButtonPress && watched != picDisplay_ &&
+        IsDraggingDialName()) {
+        CancelDialNameMove();
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (Form_KeyDown(key->key(), key->modifiers())) return true;
@@ -303,9 +313,16 @@ bool frmDisplay::Form_KeyDown(int key, Qt::KeyboardModifiers shift) {
         case Qt::Key_F7:
             if (IsToolBoxUsedForDisplayType()) chkToolBoxShowing_->toggle();
             return true;
+        case Qt::Key_Escape:
+            // During a name move Esc ends the move only, not the window.
+            if (IsDraggingDialName()) {
+                CancelDialNameMove();
+                return true;
+            }
+            cmdClose_Click();
+            return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Escape:
             cmdClose_Click();
             return true;
         case Qt::Key_Backspace: {

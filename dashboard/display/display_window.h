@@ -4,6 +4,7 @@
 // resize and F5, and hands control back to the editor when it closes. The web
 // page maker uses a hidden instance that is never shown (see
 // docs/display-window.md for the API it uses).
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,15 +12,19 @@
 #include <utility>
 #include <vector>
 
+#include <QSize>
 #include <QWidget>
 
 #include "dashboard/core/dashboard_document.h"
 #include "dashboard/display/dial_targets.h"
 #include "dashboard/display/dial_update.h"
 #include "dashboard/display/hit_test.h"
+#include "dashboard/display/right_click_menu.h"
 #include "platform/drawing/surface.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QStatusBar;
 
@@ -100,6 +105,15 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void picDisplay_MouseMove(Single X, Single Y);
     void picDisplay_DblClick();
     void ShowDialInformation(Integer intDial);
+    void picDisplay_MouseDown(Qt::MouseButton button, Single X, Single Y);
+    // The right-click menu (display_right_click.cpp).
+    QMenu* RightClickMenu() const { return mnuRightClick_; }
+    QAction* RightClickAction(RightClickItem item) const;
+    QAction* RightClickSymbolAction(Integer symbols) const;
+    QAction* RightClickForceSigAction(std::size_t position) const;
+    // A dial name is being moved with the mouse (the continuous updating
+    // waits for it to end).
+    bool IsDraggingDialName() const;
     bool DialsNotAllUpdated() const { return blnDialsNotAllUpdated_; }
     bool IsUpdatingDials() const { return blnUpdatingDials_; }
     bool blnIgnorePaintUpdate = false;
@@ -150,6 +164,13 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void DrawCurrentDisplayType(platform::Single PrintingFontShrinkSent, bool& drawn);
     void SetStatusBarSimpleText(const std::string& text);
     void CreateStatusPanels();
+    void CreateRightClickMenu();
+    void ConnectRightClickItems();
+    void ShowRightClickMenu(QPoint at);
+    void RedrawAfterEdit(bool changed);
+    void mnuRCNameMove_Click();
+    void DropMovedDialName(QPoint at);
+    void CancelDialNameMove();
     void FindDisplayRegionAtPoint(Single X, Single Y);
 
     // Draws what was asked for while an add-on call held the event loop.
@@ -184,6 +205,8 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     bool closingFromCode_ = false;
     std::shared_ptr<ParetoChartObject> objParetoDraw_;
     DisplayRegion region_;
+    DisplayRegion movingName_;  // the dial whose name is being moved
+    QSize movingNameHalfSize_;
     TargetStarter starter_ = DesktopTargetStarter();
     platform::Long lngKeptChartType_ = 0;
     platform::Date dtLastKelvaneCall_ = 0;
@@ -202,6 +225,10 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     QPushButton* chkToolBoxShowing_ = nullptr;
     QStatusBar* StatusBar1_ = nullptr;
     std::vector<std::pair<std::string, QLabel*>> statusPanels_;
+    QMenu* mnuRightClick_ = nullptr;
+    std::array<QAction*, kRightClickItemCount> rcActions_{};
+    std::array<QAction*, kMostSymbols - kFewestSymbols + 1> rcSymbolActions_{};
+    std::array<QAction*, kForceSigItems.size()> rcForceSigActions_{};
     QLabel* lblMessage_ = nullptr;
 };
 

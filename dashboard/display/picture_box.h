@@ -4,6 +4,7 @@
 // drawn; it never starts a drawing or an update.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,16 +36,46 @@ class PictureBox final : public QWidget {
     std::function<void(Qt::MouseButton, QPoint)> onMouseDown;
     std::function<void()> onDoubleClick;
 
+    // The move mode of a dial name: an outline of the name's box follows the
+    // pointer; a left click drops it there (onDrop gets the point), any other
+    // click ends the move without a drop.
+    std::function<void(QPoint)> onDrop;
+    void StartMove(QRect outline) {
+        moveOutline_ = outline;
+        update();
+    }
+    void EndMove() {
+        moveOutline_.reset();
+        update();
+    }
+    bool IsMoving() const { return moveOutline_.has_value(); }
+    QRect MoveOutline() const { return moveOutline_.value_or(QRect()); }
+
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.drawImage(0, 0, platform::PictureImage(surface_->Image()));
+        if (moveOutline_) {
+            painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(*moveOutline_);
+        }
     }
     void resizeEvent(QResizeEvent*) override { SetSurfaceSize(width(), height()); }
     void mouseMoveEvent(QMouseEvent* event) override {
+        if (moveOutline_) {
+            moveOutline_->moveCenter(event->position().toPoint());
+            update();
+            return;
+        }
         if (onMouseMove) onMouseMove(event->position().toPoint());
     }
     void mousePressEvent(QMouseEvent* event) override {
+        if (moveOutline_) {
+            EndMove();
+            if (event->button() == Qt::LeftButton && onDrop) onDrop(event->position().toPoint());
+            return;
+        }
         if (onMouseDown) onMouseDown(event->button(), event->position().toPoint());
     }
     void mouseDoubleClickEvent(QMouseEvent*) override {
@@ -53,6 +84,7 @@ class PictureBox final : public QWidget {
 
   private:
     std::shared_ptr<platform::ImageSurface> surface_;
+    std::optional<QRect> moveOutline_;
 };
 
 }  // namespace dashboard::display

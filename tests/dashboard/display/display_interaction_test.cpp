@@ -2,6 +2,8 @@
 // example: pointing, double-clicking, the right-click menu, the menu bar and
 // the picture copies.
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "dashboard/core/settings_keys.h"
@@ -104,6 +106,49 @@ TEST_F(DisplayInteractionTest, DoubleClickOnTheNestedDialStartsASecondProgram) {
         return;
     }
     FAIL() << "no nested dial in the example";
+}
+
+TEST_F(DisplayInteractionTest, RightClickOnADialShowsTheDialsItems) {
+    Open();
+    const auto [dial, centre] = DialCentres().front();
+    Send(QEvent::MouseButtonPress, centre, Qt::RightButton);
+    ASSERT_TRUE(display_->RightClickMenu()->isVisible());
+    EXPECT_TRUE(display_->RightClickAction(RightClickItem::mnuRCView)->isVisible());
+    EXPECT_TRUE(display_->RightClickAction(RightClickItem::mnuRCNameShrink)->isVisible());
+    EXPECT_FALSE(display_->RightClickAction(RightClickItem::mnuRCNameMove)->isVisible());
+    display_->RightClickMenu()->close();
+    // Left clicks show no menu.
+    Send(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    EXPECT_FALSE(display_->RightClickMenu()->isVisible());
+}
+
+TEST_F(DisplayInteractionTest, EscDuringANameMoveEndsTheMoveOnly) {
+    Open();
+    const auto dial = DialCentres().front().first;
+    const QPoint name(static_cast<int>(dial->ShortDescriptionX() + dial->ShortDescriptionWidth() / 2),
+                      static_cast<int>(dial->ShortDescriptionY() + dial->ShortDescriptionHeight() / 2));
+    Send(QEvent::MouseMove, name);
+    ASSERT_EQ(display_->Region().lngRegionType, RegionDialName);
+    Send(QEvent::MouseButtonPress, name, Qt::RightButton);
+    display_->RightClickMenu()->close();
+    display_->RightClickAction(RightClickItem::mnuRCNameMove)->trigger();
+    ASSERT_TRUE(display_->IsDraggingDialName());
+    const DialRecord before = Doc().Dial(display_->Region().intRegionIndex);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(display_->PictureWidget(), &esc);
+    QApplication::processEvents();
+    EXPECT_TRUE(display_->isVisible());
+    EXPECT_FALSE(display_->IsDraggingDialName());
+    EXPECT_EQ(Doc().Dial(display_->Region().intRegionIndex), before);
+
+    // A second move dropped on the picture keeps the new place.
+    display_->RightClickAction(RightClickItem::mnuRCNameMove)->trigger();
+    Send(QEvent::MouseMove, QPoint(300, 300));
+    Send(QEvent::MouseButtonPress, QPoint(300, 300), Qt::LeftButton);
+    EXPECT_FALSE(display_->IsDraggingDialName());
+    const DialRecord& after = Doc().Dial(display_->Region().intRegionIndex);
+    EXPECT_TRUE(after.lngShortDescriptionPositionMode == 2 || after.lngShortDescriptionPositionMode == 3);
+    EXPECT_TRUE(platform::IsTrue(Doc().blnModified));
 }
 
 }  // namespace
