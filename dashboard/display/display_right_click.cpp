@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "dashboard/display/display_window.h"
+#include "dashboard/display/later_features.h"
 #include "dashboard/display/picture_box.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"
@@ -169,5 +170,7 @@ void frmDisplay::DropMovedDialName(QPoint at) {
 }
 
 void frmDisplay::CancelDialNameMove() { picDisplay_->EndMove(); }
+
+void frmDisplay::mnuDialsModifyNames_Click() { NotAvailableYet("Modifying all dial names"); }
 
 }  // namespace dashboard::display

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -146,6 +148,7 @@ void frmDisplay::CreateControls() {
     };
     picDisplay_->onDrop = [this](QPoint at) { DropMovedDialName(at); };
     CreateRightClickMenu();
+    CreateMenuBar();
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
@@ -250,11 +253,15 @@ void frmDisplay::Form_Resize() {
     if (blnActivatedOnce_) ShowAndRefreshDashboard(false, true, 1);
 }
 
+// Lengths count from the top of the client area, below the menu bar.
 void frmDisplay::ArrangeDisplayControls() {
     if (isMinimized()) return;
+    const int top = ClientTop();
+    menuBar_->setGeometry(0, 0, width(), top);
+    picDisplay_->move(0, top);
     cmdClose_->move(width() - kWindowMarginPixels - cmdClose_->width(), cmdClose_->y());
     const int statusHeight = StatusBar1_->sizeHint().height();
-    const int available = height() - (view_.mnuViewDialInfoBottom ? statusHeight : 0);
+    const int available = height() - top - (view_.mnuViewDialInfoBottom ? statusHeight : 0);
     StatusBar1_->setGeometry(0, height() - statusHeight, width(), statusHeight);
     lblExternalDataReadingOff_->move(kInsidePictureMargin, kInsidePictureMargin);
     lblForcedSig_->move(kInsidePictureMargin,
@@ -262,10 +269,10 @@ void frmDisplay::ArrangeDisplayControls() {
     int closeTop = 0;
     if (view_.mnuViewPlaceCloseButtonBelow) {
         closeTop = available - cmdClose_->height();
-        picDisplay_->resize(width(), std::max(closeTop - 2 * picDisplay_->y(), 1));
-        lblDialsNotAllUpdated_[0]->move(kNoticeLeftPixels, closeTop);
+        picDisplay_->resize(width(), std::max(closeTop, 1));
+        lblDialsNotAllUpdated_[0]->move(kNoticeLeftPixels, top + closeTop);
     } else {
-        picDisplay_->resize(width(), std::max(available - picDisplay_->y(), 1));
+        picDisplay_->resize(width(), std::max(available, 1));
         const auto model = DrawingModel();
         double keyLine = 0;
         if (document_.blnTiledView != 0) {
@@ -274,13 +281,13 @@ void frmDisplay::ArrangeDisplayControls() {
             keyLine = model ? model->KeyLineY() : 0;
             if (keyLine == 0) keyLine = picDisplay_->height() * 0.95;
         }
-        closeTop = static_cast<int>(keyLine) + picDisplay_->y() - cmdClose_->height();
-        lblDialsNotAllUpdated_[1]->move(kInsidePictureMargin, closeTop - picDisplay_->y());
+        closeTop = static_cast<int>(keyLine) - cmdClose_->height();
+        lblDialsNotAllUpdated_[1]->move(kInsidePictureMargin, closeTop);
     }
-    cmdClose_->move(cmdClose_->x(), closeTop);
-    cmdAutoUpdate_->move(kWindowMarginPixels, closeTop);
+    cmdClose_->move(cmdClose_->x(), top + closeTop);
+    cmdAutoUpdate_->move(kWindowMarginPixels, top + closeTop);
     cmdAutoUpdate_->raise();
-    chkToolBoxShowing_->move(cmdClose_->x() - chkToolBoxShowing_->width(), closeTop);
+    chkToolBoxShowing_->move(cmdClose_->x() - chkToolBoxShowing_->width(), top + closeTop);
     cmdClose_->raise();
 }
 
@@ -292,7 +299,9 @@ bool frmDisplay::eventFilter(QObject* watched, QEvent* event) {
         IsDraggingDialName()) {
         CancelDialNameMove();
     }
-    if (event->type() == QEvent::KeyPress) {
+    // Keys in an open menu are the menu's (Esc closes the menu, not the window).
+    if (event->type() == QEvent::KeyPress && !qobject_cast<QMenu*>(watched) &&
+        !qobject_cast<QMenuBar*>(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (Form_KeyDown(key->key(), key->modifiers())) return true;
     }

@@ -6,6 +6,7 @@
 // docs/display-window.md for the API it uses).
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "dashboard/core/dashboard_document.h"
 #include "dashboard/display/dial_targets.h"
 #include "dashboard/display/dial_update.h"
+#include "dashboard/display/display_menus.h"
 #include "dashboard/display/hit_test.h"
 #include "dashboard/display/right_click_menu.h"
 #include "platform/drawing/surface.h"
@@ -25,6 +27,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QStatusBar;
 
@@ -114,6 +117,12 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     // A dial name is being moved with the mouse (the continuous updating
     // waits for it to end).
     bool IsDraggingDialName() const;
+    // The menu bar (display_menu_bar.cpp): an item by its name.
+    QAction* MenuAction(std::string_view name) const;
+    QMenuBar* MenuBar() const { return menuBar_; }
+    void mnuEditCopy_Click();
+    void mnuEditCopy1024_Click();
+    void mnuDialsModifyNames_Click();
     bool DialsNotAllUpdated() const { return blnDialsNotAllUpdated_; }
     bool IsUpdatingDials() const { return blnUpdatingDials_; }
     bool blnIgnorePaintUpdate = false;
@@ -165,6 +174,25 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void SetStatusBarSimpleText(const std::string& text);
     void CreateStatusPanels();
     void CreateRightClickMenu();
+    void CreateMenuBar();
+    void CreateFileAndEditMenus();
+    void CreateOptionsMenu();
+    void CreateViewMenu();
+    void CreateDialsMenu();
+    void CreateDialsDisplayMenu(QMenu* dials);
+    void CreateUpdateAndHelpMenus();
+    QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption,
+                         std::function<void()> command, bool checkable = false);
+    void AddUserOptionItem(QMenu* menu, const char* name);
+    void AddAllDialsItem(QMenu* menu, const char* name, const char* caption,
+                         std::function<AfterCommand()> command);
+    void ApplyMarks(const MenuMarks& marks);
+    void ShowViewMarks();
+    void RunAfter(AfterCommand after);
+    void UpdateNow();
+    void ToggleViewOption(bool DisplayViewOptions::*option, bool relayout);
+    void mnuViewDialsDashboard_Click(Long displayType);
+    int ClientTop() const;
     void ConnectRightClickItems();
     void ShowRightClickMenu(QPoint at);
     void RedrawAfterEdit(bool changed);
@@ -226,6 +254,8 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     QStatusBar* StatusBar1_ = nullptr;
     std::vector<std::pair<std::string, QLabel*>> statusPanels_;
     QMenu* mnuRightClick_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    std::map<std::string, QAction*, std::less<>> menuActions_;
     std::array<QAction*, kRightClickItemCount> rcActions_{};
     std::array<QAction*, kMostSymbols - kFewestSymbols + 1> rcSymbolActions_{};
     std::array<QAction*, kForceSigItems.size()> rcForceSigActions_{};

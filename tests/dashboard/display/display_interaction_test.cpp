@@ -2,6 +2,8 @@
 // example: pointing, double-clicking, the right-click menu, the menu bar and
 // the picture copies.
 #include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -149,6 +151,38 @@ TEST_F(DisplayInteractionTest, EscDuringANameMoveEndsTheMoveOnly) {
     const DialRecord& after = Doc().Dial(display_->Region().intRegionIndex);
     EXPECT_TRUE(after.lngShortDescriptionPositionMode == 2 || after.lngShortDescriptionPositionMode == 3);
     EXPECT_TRUE(platform::IsTrue(Doc().blnModified));
+}
+
+TEST_F(DisplayInteractionTest, ViewTiledFromTheMenuBarRedrawsAndMarksTheDashboard) {
+    Open();
+    Doc().blnModified = platform::kFalse;
+    QAction* tiled = display_->MenuAction("mnuViewDialsTiled");
+    ASSERT_NE(tiled, nullptr);
+    EXPECT_TRUE(display_->MenuBar()->isVisible());
+    EXPECT_GE(display_->PictureWidget()->y(), display_->MenuBar()->height());
+    tiled->trigger();
+    EXPECT_TRUE(platform::IsTrue(Doc().blnTiledView));
+    EXPECT_TRUE(platform::IsTrue(Doc().blnModified));
+    EXPECT_TRUE(display_->DrawingModel()->TileMode());
+}
+
+TEST_F(DisplayInteractionTest, BothCopiesPutPicturesOfTheirSizeOnTheClipboard) {
+    Open();
+    display_->MenuAction("mnuEditCopy")->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), display_->PictureWidget()->size());
+    display_->MenuAction("mnuEditCopy1024")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(1024, 768));
+    EXPECT_EQ(display_->PictureWidget()->width(), display_->width());
+    EXPECT_TRUE(display_->PictureWidget()->isVisible());
+}
+
+TEST_F(DisplayInteractionTest, EscInAnOpenMenuLeavesTheWindowOpen) {
+    Open();
+    display_->MenuAction("mnuViewDialsTiled");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(display_->RightClickMenu(), &esc);
+    EXPECT_TRUE(display_->isVisible());
 }
 
 }  // namespace
