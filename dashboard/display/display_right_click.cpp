@@ -3,7 +3,7 @@
 #include <QMenu>
 
 #include "dashboard/display/display_window.h"
-#include "dashboard/display/later_features.h"
+#include "dashboard/display/dial_names_dialog.h"
 #include "dashboard/display/picture_box.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"
@@ -171,6 +171,11 @@ void frmDisplay::DropMovedDialName(QPoint at) {
 
 void frmDisplay::CancelDialNameMove() { picDisplay_->EndMove(); }
 
-void frmDisplay::mnuDialsModifyNames_Click() { NotAvailableYet("Modifying all dial names"); }
+void frmDisplay::mnuDialsModifyNames_Click() {
+    blnIgnorePaintUpdate = true;
+    const bool written = ModifyAllDialNames(document_, this);
+    blnIgnorePaintUpdate = false;
+    if (written) ShowAndRefreshDashboard(false, true, 1);
+}
 
 }  // namespace dashboard::display

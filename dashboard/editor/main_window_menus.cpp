@@ -6,6 +6,7 @@
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/multi_line_box.h"
 #include "dashboard/core/settings_keys.h"
+#include "dashboard/display/ranges_options_dialog.h"
 #include "dashboard/editor/group_dialog_windows.h"
 #include "dashboard/editor/main_window.h"
 #include "platform/dialogs/message_service.h"
@@ -122,8 +123,12 @@ void MainWindow::BuildGroupsMenu() {
         }
     });
     menu->addSeparator();
-    menu->addAction("Moving Range and &Ranges chart options ...", this,
-                    [this] { NotAvailableYet("Choosing the ranges chart options"); });
+    menu->addAction("Moving Range and &Ranges chart options ...", this, [this] {
+        if (const auto choice = display::ChooseRangesOptions(state_.rangesChartOptions, this)) {
+            state_.rangesChartOptions = *choice;
+            SaveSetting(settings::kRangesChartOptions, std::to_string(*choice));
+        }
+    });
     connect(menu, &QMenu::aboutToShow, this,
             [this] { showEmpty_->setChecked(ReadNumberSetting(settings::kShowEmptyGroups) != 0); });
 }
