@@ -18,6 +18,8 @@ namespace dashboard::display {
 platform::Long RangesOptionsFromSelection(std::optional<int> selected);
 
 class frmRangesOptions final : public QDialog {
+    Q_OBJECT
+
   public:
     explicit frmRangesOptions(QWidget* parent = nullptr);
 
