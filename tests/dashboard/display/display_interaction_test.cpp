@@ -177,6 +177,28 @@ TEST_F(DisplayInteractionTest, BothCopiesPutPicturesOfTheirSizeOnTheClipboard) {
     EXPECT_TRUE(display_->PictureWidget()->isVisible());
 }
 
+TEST_F(DisplayInteractionTest, ARenameFromTheMenuAndTheTiledViewAreKeptAfterSave) {
+    Open();
+    auto group = display_->DrawingModel()->BusinessObjectives()->Item(1);
+    const QPoint key(static_cast<int>((group->KeyText_X_Left() + group->KeyText_X_right()) / 2),
+                     static_cast<int>((group->KeyText_Y_Top() + group->KeyText_Y_Bottom()) / 2));
+    Send(QEvent::MouseButtonPress, key, Qt::RightButton);
+    ASSERT_EQ(display_->Region().lngRegionType, RegionObjectiveKey);
+    const Integer slot = display_->Region().intRegionIndex;
+    display_->RightClickMenu()->close();
+    Messages().QueueText("Packing Line");
+    display_->RightClickAction(RightClickItem::mnuRCText)->trigger();
+    display_->MenuAction("mnuViewDialsTiled")->trigger();
+    const std::string path = Doc().strFilePath;
+    ASSERT_TRUE(SaveData(Doc(), path));
+    display_->Unload();
+    display_.reset();
+    Doc().InitVars();
+    ASSERT_TRUE(OpenData(Doc(), path));
+    EXPECT_EQ(Doc().ObjectiveGroups[static_cast<std::size_t>(slot)].strName, "Packing Line");
+    EXPECT_TRUE(platform::IsTrue(Doc().blnTiledView));
+}
+
 TEST_F(DisplayInteractionTest, EscInAnOpenMenuLeavesTheWindowOpen) {
     Open();
     display_->MenuAction("mnuViewDialsTiled");
