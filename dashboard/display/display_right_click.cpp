@@ -5,6 +5,7 @@
 #include "dashboard/display/display_window.h"
 #include "dashboard/display/dial_names_dialog.h"
 #include "dashboard/display/picture_box.h"
+#include "dashboard/display/quiet_steps.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"
 #include "gaugery/model/dial.h"
@@ -144,10 +145,11 @@ bool frmDisplay::IsDraggingDialName() const { return picDisplay_->IsMoving(); }
 void frmDisplay::mnuRCNameMove_Click() {
     const auto model = DrawingModel();
     if (region_.lngRegionType != RegionDialName || !model) return;
-    const auto dial = model->BusinessObjectives()
-                          ->Item(region_.intRegionGroup)
-                          ->Dials()
-                          ->Item(region_.intRegionDial);
+    std::shared_ptr<gaugery::clsDial> dial;
+    Quietly([&] {
+        dial = model->BusinessObjectives()->Item(region_.intRegionGroup)->Dials()->Item(region_.intRegionDial);
+    });
+    if (!dial) return;
     movingName_ = region_;
     const QRect outline(static_cast<int>(dial->ShortDescriptionX() + 1),
                         static_cast<int>(dial->ShortDescriptionY() + 2),
@@ -161,12 +163,18 @@ void frmDisplay::mnuRCNameMove_Click() {
 void frmDisplay::DropMovedDialName(QPoint at) {
     const auto model = DrawingModel();
     if (!model) return;
-    const NameDropGeometry geometry = NameDropGeometryOf(
-        *model, movingName_, PictureSurface().PixelWidth(), PictureSurface().PixelHeight());
-    DropDialNameLabel(document_, movingName_.intRegionIndex, geometry,
-                      static_cast<Single>(at.x() - movingNameHalfSize_.width()),
-                      static_cast<Single>(at.y() - movingNameHalfSize_.height()));
-    ShowAndRefreshDashboard(false, true, 1);
+    // The model is read again at the drop; a model drawn anew without that
+    // dial (another dashboard, a display type switch) takes no drop.
+    bool dropped = false;
+    Quietly([&] {
+        const NameDropGeometry geometry = NameDropGeometryOf(
+            *model, movingName_, PictureSurface().PixelWidth(), PictureSurface().PixelHeight());
+        DropDialNameLabel(document_, movingName_.intRegionIndex, geometry,
+                          static_cast<Single>(at.x() - movingNameHalfSize_.width()),
+                          static_cast<Single>(at.y() - movingNameHalfSize_.height()));
+        dropped = true;
+    });
+    if (dropped) ShowAndRefreshDashboard(false, true, 1);
 }
 
 void frmDisplay::CancelDialNameMove() { picDisplay_->EndMove(); }

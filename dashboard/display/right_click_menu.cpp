@@ -164,6 +164,12 @@ std::optional<RightClickMenuState> RightClickMenuFor(const DashboardDocument& do
                                                      const DisplayRegion& region) {
     const Long type = region.lngRegionType;
     if (type == RegionNowhere || type == RegionParetoCategory) return std::nullopt;
+    // A region whose index names no slot of the document offers nothing.
+    const Integer index = region.intRegionIndex;
+    if (IsDialRegion(region) && !document.IsDialInUse(index)) return std::nullopt;
+    if (type == RegionObjectiveKey && (index < 0 || index > document.intHighestGroup)) {
+        return std::nullopt;
+    }
     RightClickMenuState state;
     for (std::size_t k = 0; k < kRightClickItemCount; ++k) {
         state.items[k].caption = kItems[k].caption;

@@ -67,6 +67,10 @@ TEST_F(RightClickMenuTest, VisibleItemsPerRegion) {
     }
     EXPECT_FALSE(RightClickMenuFor(Doc(), At(RegionNowhere)));
     EXPECT_FALSE(RightClickMenuFor(Doc(), At(RegionParetoCategory, 1)));
+    // Slots the document does not hold offer no menu.
+    EXPECT_FALSE(RightClickMenuFor(Doc(), At(RegionDial, 250)));
+    EXPECT_FALSE(RightClickMenuFor(Doc(), At(RegionObjectiveKey, -1)));
+    EXPECT_FALSE(RightClickMenuFor(Doc(), At(RegionObjectiveKey, 5)));
     Doc().centralHyperlink.strTarget = "a.htm";
     EXPECT_TRUE((*RightClickMenuFor(Doc(), At(RegionCentralText)))[mnuRCHyperLinkCall].visible);
 }
