@@ -36,8 +36,9 @@ void frmDisplay::CreateStatusPanels() {
         auto* panel = new QLabel(StatusBar1_);
         panel->setObjectName(design.key);
         panel->setToolTip(design.toolTip);
-        const bool stretches = std::string_view(design.key) == "FileName";
-        StatusBar1_->addWidget(panel, stretches ? 1 : 0);
+        // The file name gets twice the room of each of the others.
+        const bool fileName = std::string_view(design.key) == "FileName";
+        StatusBar1_->addWidget(panel, fileName ? 2 : 1);
         statusPanels_.emplace_back(design.key, panel);
     }
 }

@@ -40,7 +40,8 @@ void frmDisplay::CreateRightClickMenu() {
         } else if (item == RightClickItem::mnuRCNumberSymbols || item == RightClickItem::mnuRCForceSig) {
             rcActions_[k] = mnuRightClick_->addMenu(new QMenu(mnuRightClick_));
         } else {
-            rcActions_[k] = AddCheckable(mnuRightClick_, "");
+            rcActions_[k] = mnuRightClick_->addAction(QString());
+            rcActions_[k]->setCheckable(HasCheckMark(item));
         }
         rcActions_[k]->setObjectName(RightClickItemName(item));
     }

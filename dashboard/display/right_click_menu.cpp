@@ -160,6 +160,23 @@ const char* RightClickItemName(RightClickItem item) { return Design(item).name; 
 
 bool IsSeparator(RightClickItem item) { return std::string_view(Design(item).caption) == "-"; }
 
+bool HasCheckMark(RightClickItem item) {
+    using enum RightClickItem;
+    switch (item) {
+        case mnuRCText:
+        case mnuRCShowLabelInCentre:
+        case mnuRCShowDateInCentre:
+        case mnuRCShowDateTimeInCentre:
+        case mnuRCNameCentre:
+        case mnuRCNameDial:
+        case mnuRCNameShrink:
+        case mnuRCNamePlacementArrow:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::optional<RightClickMenuState> RightClickMenuFor(const DashboardDocument& document,
                                                      const DisplayRegion& region) {
     const Long type = region.lngRegionType;

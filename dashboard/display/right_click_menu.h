@@ -100,6 +100,8 @@ struct RightClickMenuState {
 
 const char* RightClickItemName(RightClickItem item);
 bool IsSeparator(RightClickItem item);
+// Whether the item can show a check mark.
+bool HasCheckMark(RightClickItem item);
 
 // The menu for the region; nothing (no menu) for no region or a Pareto bar.
 std::optional<RightClickMenuState> RightClickMenuFor(const DashboardDocument& document,
