@@ -324,10 +324,21 @@ bool ForceSignificance(DashboardDocument& document, const DisplayRegion& region,
 }
 
 // The central hyperlink dialog is not part of this version yet; this is the
-// one place that will open it.
+// one place that will open it (and then call CentralHyperlinkChanged when it
+// changed the link).
 bool mnuRCHyperLink_Click(DashboardDocument&, QWidget*) {
     NotAvailableYet("Editing the central hyperlink");
     return false;
+}
+
+void CentralHyperlinkChanged(DashboardDocument& document) {
+    const CentralHyperlink& link = document.centralHyperlink;
+    if (!link.strTarget.empty() && !link.strName.empty()) {
+        ShowMsgBox("The hyperlink name will appear as a 'tooltip' in the web page. The central "
+                   "text will not be changed.",
+                   platform::message_box::kInformation);
+    }
+    Modified(document);
 }
 
 bool PlaceAllDialNames(DashboardDocument& document, Long mode) {

@@ -127,8 +127,12 @@ bool mnuRCNamePlacementArrow_Click(DashboardDocument& document, const DisplayReg
 bool mnuRCNumSymbs_Click(DashboardDocument& document, const DisplayRegion& region, Integer index);
 // The item's value, or no forcing when the dial already has it.
 bool ForceSignificance(DashboardDocument& document, const DisplayRegion& region, Long value);
-// "Insert or Edit H&yperlink ...".
+// "Insert or Edit H&yperlink ...". The display is not redrawn after it.
 bool mnuRCHyperLink_Click(DashboardDocument& document, QWidget* parent);
+// After the central hyperlink was changed: tells that a named link shows its
+// name as the web page's tooltip (the central text stays), and marks the
+// document modified.
+void CentralHyperlinkChanged(DashboardDocument& document);
 // Every dial name in use around the centre (0) or above/below its dial (1).
 bool PlaceAllDialNames(DashboardDocument& document, Long mode);
 

@@ -207,6 +207,13 @@ TEST_F(RightClickMenuTest, PlaceAllNamesAndTheHyperlinkItem) {
     EXPECT_FALSE(mnuRCHyperLink_Click(Doc(), nullptr));
     EXPECT_FALSE(platform::IsTrue(Doc().blnModified));
     EXPECT_EQ(Messages().Messages().size(), 1u);
+    Doc().centralHyperlink.strTarget = "a.htm";
+    CentralHyperlinkChanged(Doc());  // no name: no note
+    EXPECT_EQ(Messages().Messages().size(), 1u);
+    EXPECT_TRUE(platform::IsTrue(Doc().blnModified));
+    Doc().centralHyperlink.strName = "Aims";
+    CentralHyperlinkChanged(Doc());
+    EXPECT_EQ(Messages().Messages().size(), 2u);
 }
 
 TEST_F(RightClickMenuTest, DroppedNamesBecomeRelative) {
