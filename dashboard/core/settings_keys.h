@@ -260,6 +260,20 @@ inline constexpr SettingKey kToolBoxShown = Defaults("ToolBoxShown", "-1");
 // The date ("yyyy/mm/dd") the later-version warning was last shown.
 inline constexpr SettingKey kDateLastMentionedEOFStuff = Defaults("DateLastMentionedEOFStuff", "");
 inline constexpr SettingKey kHideNamesForRuvedIvevod = Defaults("HideNamesForRuvedIvevod", "0");
+// Interaction with the picture: documents opened in the browser (nothing in
+// the program writes it), the day the Pareto Backspace hint was last shown.
+inline constexpr SettingKey kCallLinksInIE = Defaults("CallLinksInIE", "0");
+// The drawing switches of the Dials menu, read by the dial library under the
+// fixed name "Vedivurev" and by the run-rule add-on under its own name.
+inline constexpr SettingKey kCurvedEdges = Defaults("CurvedEdges", "-1");
+inline constexpr SettingKey kDrawCentralFaintLines = Defaults("DrawCentralFaintLines", "-1");
+inline constexpr SettingKey kUseSmoothLines = Defaults("UseSmoothLines", "-1");
+inline constexpr SettingKey kLinesToLimitsText = Defaults("LinesToLimitsText", "-1");
+inline constexpr SettingKey kDrawCentreLineDotted = Defaults("DrawCentreLineDotted", "-1");
+inline constexpr SettingKey kSingleEmptyTrianglesNotSignificant = {
+    "VeruDIVA", kDefaultsSection, "SingleEmptyTrianglesNotSignificant", "-1"};
+inline constexpr SettingKey kBackspaceParetoAskedDate = {kProgramApp, "DontShowAgain",
+                                                         "BackspaceParetoAskedDate", ""};
 // The dial colours, shared by every reader under the application "dashboard".
 inline constexpr SettingKey kGoodColour = {kDashboardApp, kDefaultColoursSection, "Good", "65280"};
 inline constexpr SettingKey kBadColour = {kDashboardApp, kDefaultColoursSection, "Bad", "255"};

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +17,7 @@
 #include "dashboard/core/window_helpers.h"
 #include "dashboard/display/drawing_model.h"
 #include "dashboard/display/later_features.h"
+#include "dashboard/display/picture_box.h"
 #include "dashboard/display/program_objects.h"
 #include "dashboard/display/quiet_steps.h"
 #include "dashboard/ui/widget_adapters.h"
@@ -30,33 +33,6 @@
 #include "tallyscope/service/addon/addon_call.h"
 
 namespace dashboard::display {
-
-// The picture box: shows the surface the dashboard is drawn on. Its paint
-// handler only shows what is drawn; it never starts a drawing or an update.
-class PictureBox final : public QWidget {
-  public:
-    explicit PictureBox(QWidget* parent)
-        : QWidget(parent), surface_(std::make_shared<platform::ImageSurface>(1, 1)) {}
-
-    const std::shared_ptr<platform::ImageSurface>& Surface() const { return surface_; }
-    void SetSurfaceSize(platform::Long width, platform::Long height) {
-        width = std::max<platform::Long>(width, 1);
-        height = std::max<platform::Long>(height, 1);
-        if (surface_->PixelWidth() != width || surface_->PixelHeight() != height) {
-            surface_->Resize(width, height);
-        }
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawImage(0, 0, platform::PictureImage(surface_->Image()));
-    }
-    void resizeEvent(QResizeEvent*) override { SetSurfaceSize(width(), height()); }
-
-  private:
-    std::shared_ptr<platform::ImageSurface> surface_;
-};
 
 namespace {
 
@@ -151,6 +127,7 @@ void frmDisplay::CreateControls() {
     chkToolBoxShowing_->setToolTip("Show or Hide Toolbox");
     StatusBar1_ = new QStatusBar(this);
     StatusBar1_->setSizeGripEnabled(false);
+    CreateStatusPanels();
     lblMessage_ = MakeLabel(this, "General message", 13.5, true);
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              lblWait_, cmdCancelChecking_, lblExternalDataReadingOff_, lblForcedSig_,
@@ -164,6 +141,14 @@ void frmDisplay::CreateControls() {
         if (on) ShowToolBox(*this);
         else HideToolBox(*this, false);
     });
+    picDisplay_->onMouseMove = [this](QPoint at) { picDisplay_MouseMove(at.x(), at.y()); };
+    picDisplay_->onDoubleClick = [this] { picDisplay_DblClick(); };
+    picDisplay_->onMouseDown = [this](Qt::MouseButton button, QPoint at) {
+        picDisplay_MouseDown(button, at.x(), at.y());
+    };
+    picDisplay_->onDrop = [this](QPoint at) { DropMovedDialName(at); };
+    CreateRightClickMenu();
+    CreateMenuBar();
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
@@ -268,11 +253,15 @@ void frmDisplay::Form_Resize() {
     if (blnActivatedOnce_) ShowAndRefreshDashboard(false, true, 1);
 }
 
+// Lengths count from the top of the client area, below the menu bar.
 void frmDisplay::ArrangeDisplayControls() {
     if (isMinimized()) return;
+    const int top = ClientTop();
+    menuBar_->setGeometry(0, 0, width(), top);
+    picDisplay_->move(0, top);
     cmdClose_->move(width() - kWindowMarginPixels - cmdClose_->width(), cmdClose_->y());
     const int statusHeight = StatusBar1_->sizeHint().height();
-    const int available = height() - (view_.mnuViewDialInfoBottom ? statusHeight : 0);
+    const int available = height() - top - (view_.mnuViewDialInfoBottom ? statusHeight : 0);
     StatusBar1_->setGeometry(0, height() - statusHeight, width(), statusHeight);
     lblExternalDataReadingOff_->move(kInsidePictureMargin, kInsidePictureMargin);
     lblForcedSig_->move(kInsidePictureMargin,
@@ -280,10 +269,10 @@ void frmDisplay::ArrangeDisplayControls() {
     int closeTop = 0;
     if (view_.mnuViewPlaceCloseButtonBelow) {
         closeTop = available - cmdClose_->height();
-        picDisplay_->resize(width(), std::max(closeTop - 2 * picDisplay_->y(), 1));
-        lblDialsNotAllUpdated_[0]->move(kNoticeLeftPixels, closeTop);
+        picDisplay_->resize(width(), std::max(closeTop, 1));
+        lblDialsNotAllUpdated_[0]->move(kNoticeLeftPixels, top + closeTop);
     } else {
-        picDisplay_->resize(width(), std::max(available - picDisplay_->y(), 1));
+        picDisplay_->resize(width(), std::max(available, 1));
         const auto model = DrawingModel();
         double keyLine = 0;
         if (document_.blnTiledView != 0) {
@@ -292,20 +281,27 @@ void frmDisplay::ArrangeDisplayControls() {
             keyLine = model ? model->KeyLineY() : 0;
             if (keyLine == 0) keyLine = picDisplay_->height() * 0.95;
         }
-        closeTop = static_cast<int>(keyLine) + picDisplay_->y() - cmdClose_->height();
-        lblDialsNotAllUpdated_[1]->move(kInsidePictureMargin, closeTop - picDisplay_->y());
+        closeTop = static_cast<int>(keyLine) - cmdClose_->height();
+        lblDialsNotAllUpdated_[1]->move(kInsidePictureMargin, closeTop);
     }
-    cmdClose_->move(cmdClose_->x(), closeTop);
-    cmdAutoUpdate_->move(kWindowMarginPixels, closeTop);
+    cmdClose_->move(cmdClose_->x(), top + closeTop);
+    cmdAutoUpdate_->move(kWindowMarginPixels, top + closeTop);
     cmdAutoUpdate_->raise();
-    chkToolBoxShowing_->move(cmdClose_->x() - chkToolBoxShowing_->width(), closeTop);
+    chkToolBoxShowing_->move(cmdClose_->x() - chkToolBoxShowing_->width(), top + closeTop);
     cmdClose_->raise();
 }
 
 // --- Keys and closing ----------------------------------------------------------
 
 bool frmDisplay::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    // A click anywhere but on the picture ends a name move without a drop.
+    if (event->type() == QEvent::MouseButtonPress && watched != picDisplay_ &&
+        IsDraggingDialName()) {
+        CancelDialNameMove();
+    }
+    // Keys in an open menu are the menu's (Esc closes the menu, not the window).
+    if (event->type() == QEvent::KeyPress && !qobject_cast<QMenu*>(watched) &&
+        !qobject_cast<QMenuBar*>(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (Form_KeyDown(key->key(), key->modifiers())) return true;
     }
@@ -326,9 +322,16 @@ bool frmDisplay::Form_KeyDown(int key, Qt::KeyboardModifiers shift) {
         case Qt::Key_F7:
             if (IsToolBoxUsedForDisplayType()) chkToolBoxShowing_->toggle();
             return true;
+        case Qt::Key_Escape:
+            // During a name move Esc ends the move only, not the window.
+            if (IsDraggingDialName()) {
+                CancelDialNameMove();
+                return true;
+            }
+            cmdClose_Click();
+            return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Escape:
             cmdClose_Click();
             return true;
         case Qt::Key_Backspace: {

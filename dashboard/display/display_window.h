@@ -4,18 +4,30 @@
 // resize and F5, and hands control back to the editor when it closes. The web
 // page maker uses a hidden instance that is never shown (see
 // docs/display-window.md for the API it uses).
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include <QSize>
 #include <QWidget>
 
 #include "dashboard/core/dashboard_document.h"
+#include "dashboard/display/dial_targets.h"
 #include "dashboard/display/dial_update.h"
+#include "dashboard/display/display_menus.h"
+#include "dashboard/display/hit_test.h"
+#include "dashboard/display/right_click_menu.h"
 #include "platform/drawing/surface.h"
 
+class QAction;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QStatusBar;
 
@@ -83,6 +95,34 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     // The Pareto chart of the last drawing (nullptr unless it was one).
     std::shared_ptr<ParetoChartObject> KeptParetoChart() const;
     const DisplayViewOptions& ViewOptions() const { return view_; }
+    // --- Pointing at the picture (display_pointer.cpp) ---------------------
+    // The answer of the last hit test over the picture.
+    const DisplayRegion& Region() const { return region_; }
+    // The text of the status bar's panel with that key ("UpdateDelay",
+    // "FileName", "Lower", "Value", "Upper", "Label").
+    std::string StatusPanelText(std::string_view key) const;
+    void SetStatusPanelText(std::string_view key, const std::string& text);
+    // How dial targets are started (tests record instead).
+    void SetTargetStarter(TargetStarter starter) { starter_ = std::move(starter); }
+    QWidget* PictureWidget() const;
+    void picDisplay_MouseMove(Single X, Single Y);
+    void picDisplay_DblClick();
+    void ShowDialInformation(Integer intDial);
+    void picDisplay_MouseDown(Qt::MouseButton button, Single X, Single Y);
+    // The right-click menu (display_right_click.cpp).
+    QMenu* RightClickMenu() const { return mnuRightClick_; }
+    QAction* RightClickAction(RightClickItem item) const;
+    QAction* RightClickSymbolAction(Integer symbols) const;
+    QAction* RightClickForceSigAction(std::size_t position) const;
+    // A dial name is being moved with the mouse (the continuous updating
+    // waits for it to end).
+    bool IsDraggingDialName() const;
+    // The menu bar (display_menu_bar.cpp): an item by its name.
+    QAction* MenuAction(std::string_view name) const;
+    QMenuBar* MenuBar() const { return menuBar_; }
+    void mnuEditCopy_Click();
+    void mnuEditCopy1024_Click();
+    void mnuDialsModifyNames_Click();
     bool DialsNotAllUpdated() const { return blnDialsNotAllUpdated_; }
     bool IsUpdatingDials() const { return blnUpdatingDials_; }
     bool blnIgnorePaintUpdate = false;
@@ -132,6 +172,34 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void WhenExposed();
     void DrawCurrentDisplayType(platform::Single PrintingFontShrinkSent, bool& drawn);
     void SetStatusBarSimpleText(const std::string& text);
+    void CreateStatusPanels();
+    void CreateRightClickMenu();
+    void CreateMenuBar();
+    void CreateFileAndEditMenus();
+    void CreateOptionsMenu();
+    void CreateViewMenu();
+    void CreateDialsMenu();
+    void CreateDialsDisplayMenu(QMenu* dials);
+    void CreateUpdateAndHelpMenus();
+    QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption,
+                         std::function<void()> command, bool checkable = false);
+    void AddUserOptionItem(QMenu* menu, const char* name);
+    void AddAllDialsItem(QMenu* menu, const char* name, const char* caption,
+                         std::function<AfterCommand()> command);
+    void ApplyMarks(const MenuMarks& marks);
+    void ShowViewMarks();
+    void RunAfter(AfterCommand after);
+    void UpdateNow();
+    void ToggleViewOption(bool DisplayViewOptions::*option, bool relayout);
+    void mnuViewDialsDashboard_Click(Long displayType);
+    int ClientTop() const;
+    void ConnectRightClickItems();
+    void ShowRightClickMenu(QPoint at);
+    void RedrawAfterEdit(bool changed);
+    void mnuRCNameMove_Click();
+    void DropMovedDialName(QPoint at);
+    void CancelDialNameMove();
+    void FindDisplayRegionAtPoint(Single X, Single Y);
 
     // Draws what was asked for while an add-on call held the event loop.
     void RedrawIfHeldForAddOnCall();
@@ -164,6 +232,10 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     bool unloaded_ = false;
     bool closingFromCode_ = false;
     std::shared_ptr<ParetoChartObject> objParetoDraw_;
+    DisplayRegion region_;
+    DisplayRegion movingName_;  // the dial whose name is being moved
+    QSize movingNameHalfSize_;
+    TargetStarter starter_ = DesktopTargetStarter();
     platform::Long lngKeptChartType_ = 0;
     platform::Date dtLastKelvaneCall_ = 0;
 
@@ -180,6 +252,13 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     QPushButton* cmdAutoUpdate_ = nullptr;
     QPushButton* chkToolBoxShowing_ = nullptr;
     QStatusBar* StatusBar1_ = nullptr;
+    std::vector<std::pair<std::string, QLabel*>> statusPanels_;
+    QMenu* mnuRightClick_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    std::map<std::string, QAction*, std::less<>> menuActions_;
+    std::array<QAction*, kRightClickItemCount> rcActions_{};
+    std::array<QAction*, kMostSymbols - kFewestSymbols + 1> rcSymbolActions_{};
+    std::array<QAction*, kForceSigItems.size()> rcForceSigActions_{};
     QLabel* lblMessage_ = nullptr;
 };
 

@@ -170,8 +170,8 @@ class ModelBuilder {
         std::vector<Integer> dials;
         std::shared_ptr<gaugery::clsBusinessObjective> group;
         Step([&] {
+            if (!IsGroupInDrawingModel(doc_, g, showEmptyGroups_)) return;
             dials = doc_.GetDialsOfGroup(g);
-            if (dials.empty() && !showEmptyGroups_) return;
             auto objectives = model_.BusinessObjectives();
             objectives->Add();
             group = objectives->Item(objectives->Count());
@@ -374,6 +374,27 @@ bool FillDrawingModelFromDashboard(const DashboardDocument& document, gaugery::c
 
 std::string DrawingInfoString(Single PrintingFontShrinkSent) {
     return "DrawPicture;v1;0;0;0;0;0;0;0;" + platform::CStr(PrintingFontShrinkSent) + ";";
+}
+
+}  // namespace dashboard::display
+
+namespace dashboard::display {
+
+bool IsGroupInDrawingModel(const DashboardDocument& document, Integer g, bool showEmptyGroups) {
+    if (showEmptyGroups) return true;
+    for (Integer i = 0; i <= document.intHighestDial; ++i) {
+        if (document.IsDialInUse(i) && document.Dial(i).intGroup == g) return true;
+    }
+    return false;
+}
+
+Integer ObjectiveGroupOfModelGroup(const DashboardDocument& document, Long modelGroup,
+                                   bool showEmptyGroups) {
+    Long counted = 0;
+    for (Integer g = 0; g <= document.intHighestGroup; ++g) {
+        if (IsGroupInDrawingModel(document, g, showEmptyGroups) && ++counted == modelGroup) return g;
+    }
+    return -1;
 }
 
 }  // namespace dashboard::display

@@ -30,6 +30,15 @@ struct ModelBuildOptions {
 bool FillDrawingModelFromDashboard(const DashboardDocument& document, gaugery::clsDashboard& model,
                                    const ModelBuildOptions& options);
 
+// Whether group slot g gets a group in the drawing model: it has a dial in
+// use, or empty groups are shown (the "ShowEmptyGroups" setting). The model's
+// groups are the slots that pass, in slot order, and keep no other link.
+bool IsGroupInDrawingModel(const DashboardDocument& document, Integer g, bool showEmptyGroups);
+// The group slot that model group `modelGroup` (from 1) was built from; -1
+// when the model has no such group.
+Integer ObjectiveGroupOfModelGroup(const DashboardDocument& document, Long modelGroup,
+                                   bool showEmptyGroups);
+
 // The central text the document's ShowInCentre asks for, "_" already turned
 // into line breaks where that applies. Raises error 9 when the first group's
 // first dial is asked for and there is none.

@@ -2,9 +2,23 @@
 
 #include "dashboard/charts/comparator.h"
 #include "dashboard/display/display_window.h"
+#include "dashboard/core/msg_input_boxes.h"
+#include "platform/dialogs/message_service.h"
 #include "platform/runtime/errors.h"
 
 namespace dashboard::display {
+
+ParetoBarPosition ParetoChartObject::Checked(Integer position) const {
+    if (position < 1 || position > kParetoBarPositions) {
+        platform::RaiseError(platform::error_number::kSubscriptOutOfRange);
+    }
+    return BarPosition(position);
+}
+
+void NotAvailableYet(std::string_view what) {
+    ShowMsgBox(std::string(what) + " is not available in this version of the program yet.",
+               platform::message_box::kInformation);
+}
 
 bool DrawComparatorChart(const ChartViewDrawing& drawing) {
     charts::clsComparator chart;

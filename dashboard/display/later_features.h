@@ -5,6 +5,7 @@
 // calls it; until its feature arrives it does nothing.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "dashboard/core/dashboard_document.h"
 #include "platform/drawing/surface.h"
@@ -28,11 +29,49 @@ struct ChartViewDrawing {
     std::string strAdditionalInfo;
 };
 
+// The positions a Pareto chart keeps per bar position (1 to 300), in pixels
+// of the drawn chart: the bar, its category name's box, and the number (from
+// 1) of the category drawn there.
+#define PARETO_BAR_POSITION_FIELDS(X) \
+    X(sngCategoryXCentre)             \
+    X(sngCategoryYCentre)             \
+    X(sngCategoryWidth)               \
+    X(sngCategoryHeight)              \
+    X(sngNameOfCategoryXCentre)       \
+    X(sngNameOfCategoryYCentre)       \
+    X(sngNameOfCategoryWidth)         \
+    X(sngNameOfCategoryHeight)        \
+    X(intPositionCategoryReference)
+
+struct ParetoBarPosition {
+#define PARETO_BAR_FIELD(name) Single name = 0;
+    PARETO_BAR_POSITION_FIELDS(PARETO_BAR_FIELD)
+#undef PARETO_BAR_FIELD
+};
+
+inline constexpr Integer kParetoBarPositions = 300;
+
 // The Pareto chart kept from the last drawing for hit tests and image maps.
+// Each position accessor raises error 9 outside 1 to 300.
 class ParetoChartObject {
   public:
     virtual ~ParetoChartObject() = default;
+
+#define PARETO_BAR_ACCESSOR(name) \
+    Single name(Integer position) const { return Checked(position).name; }
+    PARETO_BAR_POSITION_FIELDS(PARETO_BAR_ACCESSOR)
+#undef PARETO_BAR_ACCESSOR
+
+  protected:
+    // The positions of a bar position already checked to lie in 1 to 300.
+    virtual ParetoBarPosition BarPosition(Integer position) const = 0;
+
+  private:
+    ParetoBarPosition Checked(Integer position) const;
 };
+
+// Tells the person that a command of a feature still to come is not there.
+void NotAvailableYet(std::string_view what);
 
 // The Comparator view, drawn by a new chart object each time; false when it
 // could not be drawn or its drawing was ended by errors (no web picture is

@@ -8,6 +8,7 @@
 #include "dashboard/core/multi_line_box.h"
 #include "dashboard/core/settings_keys.h"
 #include "dashboard/editor/about_window.h"
+#include "dashboard/display/ranges_options_dialog.h"
 #include "dashboard/editor/group_dialog_windows.h"
 #include "dashboard/editor/logic/help_menu.h"
 #include "dashboard/editor/main_window.h"
@@ -126,8 +127,12 @@ void MainWindow::BuildGroupsMenu() {
         }
     });
     menu->addSeparator();
-    menu->addAction("Moving Range and &Ranges chart options ...", this,
-                    [this] { NotAvailableYet("Choosing the ranges chart options"); });
+    menu->addAction("Moving Range and &Ranges chart options ...", this, [this] {
+        if (const auto choice = display::ChooseRangesOptions(state_.rangesChartOptions, this)) {
+            state_.rangesChartOptions = *choice;
+            SaveSetting(settings::kRangesChartOptions, std::to_string(*choice));
+        }
+    });
     connect(menu, &QMenu::aboutToShow, this,
             [this] { showEmpty_->setChecked(ReadNumberSetting(settings::kShowEmptyGroups) != 0); });
 }

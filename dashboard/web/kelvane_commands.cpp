@@ -36,14 +36,6 @@ void ForEachChartFile(const DashboardDocument& document, EachChartDial each) {
     }
 }
 
-void NoteNoChartingProgram() {
-    frmDontShowAgain box;
-    box.ShowMessageBoxUsingDefaults(
-        "No charting program (Kelvane) is associated with chart files, so its steps (chart web "
-        "pages, updates of external data, MicroCharts) were skipped.",
-        dont_show_again_image::kInformation, dont_show_again_buttons::kOk, "Kelvane",
-        "NoKelvaneForCharts", 1);
-}
 
 bool RunCaller(DashboardDocument& document, Long options, std::string files, std::string info,
                std::string fileInfo, std::optional<ButtonRect> overButton) {
@@ -87,6 +79,15 @@ std::string DialNamesForChartFiles(const DashboardDocument& document) {
 
 bool HasChartingProgram(const DashboardDocument& document) {
     return !platform::Trim(platform::Replace(document.strKelvaneCommand, "\"", "")).empty();
+}
+
+void NoteNoChartingProgram() {
+    frmDontShowAgain box;
+    box.ShowMessageBoxUsingDefaults(
+        "No charting program (Kelvane) is associated with chart files, so its steps (chart web "
+        "pages, updates of external data, MicroCharts) were skipped.",
+        dont_show_again_image::kInformation, dont_show_again_buttons::kOk, "Kelvane",
+        "NoKelvaneForCharts", 1);
 }
 
 bool MultiCallerKelvaneFilesForDials(DashboardDocument& document, Long options,

@@ -21,6 +21,9 @@ std::string DialNamesForChartFiles(const DashboardDocument& document);
 
 // Whether a charting program is associated at all.
 bool HasChartingProgram(const DashboardDocument& document);
+// The one don't-show-again notice that a charting-program step was skipped
+// because none is associated.
+void NoteNoChartingProgram();
 
 // A button to lay the caller's progress over, in screen pixels.
 struct ButtonRect {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "platform/drawing/qt_picture.h"
 #include "platform/runtime/qt_text.h"
 
 namespace platform {
@@ -31,6 +32,10 @@ std::optional<std::string> GetClipboardText() {
 }
 
 bool ClipboardHasText() { return GetClipboardText().has_value(); }
+
+void SetClipboardPicture(const PictureHandle& picture) {
+    if (QClipboard* clipboard = SystemClipboard()) clipboard->setImage(PictureImage(picture));
+}
 
 void ClearClipboard() {
     if (QClipboard* clipboard = SystemClipboard()) clipboard->clear();

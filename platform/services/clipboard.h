@@ -1,10 +1,13 @@
 #pragma once
 // The system clipboard's text, as the old runtime's Clipboard object offered
 // it: texts are Windows-1252 bytes here and Unicode only at the edge. Shared
-// by every window that copies or pastes text (reports, grids, categories).
+// by every window that copies or pastes text (reports, grids, categories);
+// the display also copies its picture.
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/drawing/picture.h"
 
 namespace platform {
 
@@ -18,6 +21,10 @@ std::optional<std::string> GetClipboardText();
 
 // True when the clipboard holds text (an empty text counts).
 bool ClipboardHasText();
+
+// Puts the picture on the clipboard (as an image) in place of whatever was
+// there.
+void SetClipboardPicture(const PictureHandle& picture);
 
 // Empties the clipboard.
 void ClearClipboard();

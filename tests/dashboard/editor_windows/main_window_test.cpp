@@ -16,12 +16,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "dashboard/core/dashboard_file.h"
 #include "dashboard/core/settings_keys.h"
+#include "dashboard/display/ranges_options_dialog.h"
 #include "dashboard/editor/group_dialog_windows.h"
 #include "dashboard/editor/start_windows.h"
 #include "dashboard/ui/widget_adapters.h"
@@ -253,6 +255,31 @@ TEST_F(MainWindowTest, TheRemoveDialogTakesTheChosenGroupOut) {
     EXPECT_EQ(document.Group(1).strName, "C");
     EXPECT_NE(document.blnModified, platform::kFalse);
     EXPECT_EQ(messages->Messages().back().prompt, "Please select an objective group to remove.");
+}
+
+TEST_F(MainWindowTest, TheRangesItemKeepsTheChoiceAfterOkOnly) {
+    MainWindow window;
+    window.Load("");
+    window.SetupScreen(false);
+    DialogDriver<display::frmRangesOptions> ok([](display::frmRangesOptions& d) {
+        EXPECT_EQ(d.windowTitle(), "Moving Range and Ranges Chart Options");
+        EXPECT_TRUE(d.OptionButton(0)->isChecked());
+        d.OptionButton(2)->setChecked(true);
+        d.cmdOK_Click();
+    });
+    Action(window, "Moving Range and &Ranges chart options ...")->trigger();
+    EXPECT_TRUE(ok.Answered());
+    EXPECT_EQ(window.State().rangesChartOptions, 2);
+    EXPECT_EQ(ReadSetting(settings::kRangesChartOptions), "2");
+    DialogDriver<display::frmRangesOptions> cancel([](display::frmRangesOptions& d) {
+        EXPECT_TRUE(d.OptionButton(2)->isChecked());
+        d.OptionButton(1)->setChecked(true);
+        d.reject();
+    });
+    Action(window, "Moving Range and &Ranges chart options ...")->trigger();
+    EXPECT_TRUE(cancel.Answered());
+    EXPECT_EQ(window.State().rangesChartOptions, 2);
+    EXPECT_EQ(ReadSetting(settings::kRangesChartOptions), "2");
 }
 
 TEST_F(MainWindowTest, TheOrderDialogMovesADraggedGroup) {
