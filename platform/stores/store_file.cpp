@@ -159,6 +159,7 @@ QString QtPath(const std::filesystem::path& file) { return QFile::decodeName(fil
 void WriteAtomically(const std::filesystem::path& file, const StoreDocument& document) {
     const std::string reason = WriteFileReplacing(file, SerializeStoreDocument(document));
     if (!reason.empty()) RaiseAccessError(file, QString::fromStdString(reason));
+    RemoveLeftoverTemporaries(file);  // a killed writer's, beside the file
 }
 
 // An exclusive lock on "<file>.lock", which stays in place: the kernel

@@ -373,5 +373,21 @@ TEST_F(SettingsTest, AFifoInPlaceOfTheFileDoesNotHang) {
     EXPECT_EQ(GetSetting(kApp, "S", "Key", "default"), "default");
     EXPECT_THROW(SaveSetting(kApp, "S", "Key", "x"), RuntimeError);
 }
+// A writer killed before its rename leaves a marked temporary: the next
+// write removes it (once it is old enough not to be a write in progress),
+// and a user's own copy beside the file stays.
+TEST_F(SettingsTest, AKilledWritersTemporaryIsRemovedAndOtherFilesStay) {
+    SaveSetting(kApp, "S", "Old", "old value");
+    const std::filesystem::path leftover = SettingsFolder() / ".Vedivurev.ini.vdtmp-abc123";
+    const std::filesystem::path backup = SettingsFolder() / "Vedivurev.ini.backup";
+    std::ofstream(leftover) << "cut";
+    std::ofstream(backup) << "mine";
+    std::filesystem::last_write_time(
+        leftover, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    SaveSetting(kApp, "S", "New", "new value");
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(backup));
+}
+
 }  // namespace
 }  // namespace platform
