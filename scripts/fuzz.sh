@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang under AddressSanitizer and UBSan and runs
-# each for a bounded number of inputs, starting from its seed files.
+# each for a bounded number of inputs of up to 64 KB, starting from its seed
+# files. The libraries the targets reach are instrumented as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${FUZZ_RUNS:-20000}
@@ -20,7 +21,7 @@ for target in build-fuzz/bin/fuzz_*; do
   corpus=$(mktemp -d)
   [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
   echo "fuzzing $name for $runs inputs or $seconds seconds"
-  if ! "$target" -runs="$runs" -max_total_time="$seconds" -max_len=4096 -timeout=10 "$corpus" >"$corpus.log" 2>&1; then
+  if ! "$target" -runs="$runs" -max_total_time="$seconds" -max_len=65536 -timeout=10 "$corpus" >"$corpus.log" 2>&1; then
     tail -40 "$corpus.log"
     status=1
   fi

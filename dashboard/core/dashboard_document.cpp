@@ -80,7 +80,7 @@ void DashboardDocument::InitVars() {
     objectiveGroupFont = Arial(16, kTrue);
     intHighestDial = 0;
     Dials[0].blnInUse = kFalse;
-    DialChartData[0] = platform::Variant();
+    DialChartData[0] = nullptr;
     dialFont = Arial(8, kTrue);
     dialNamesFont = Arial(12, kTrue);
     lngDialTextColour = 0;
@@ -152,7 +152,7 @@ Integer DashboardDocument::AddDial(std::string_view file, Integer group) {
 
 void DashboardDocument::InitDial(Integer i, std::string_view file, Integer group) {
     DialRecord& dial = Dial(i);
-    DialChartData[static_cast<std::size_t>(i)] = platform::Variant();
+    DialChartData[static_cast<std::size_t>(i)] = nullptr;
     DialResetContext reset;
     reset.group = group;
     reset.fileName = platform::GetRelativePath(platform::FolderOfPath(strFilePath), file);

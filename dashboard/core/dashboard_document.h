@@ -12,6 +12,7 @@
 
 #include "dashboard/core/dial_record.h"
 #include "dashboard/core/outside_objects.h"
+#include "dashboard/core/point_table.h"
 #include "platform/components/variant.h"
 #include "platform/runtime/types.h"
 
@@ -148,7 +149,9 @@ class DashboardDocument {
     Integer intHighestGroup = 0;  // groups 0 to this index exist (-1: none)
     FontRecord objectiveGroupFont;
     std::array<DialRecord, kDialSlots> Dials;
-    std::array<platform::Variant, kDialSlots> DialChartData;
+    // Each chart dial's point data from its last update; null when it has none.
+    // Shared, so that copying the document does not copy the tables.
+    std::array<std::shared_ptr<const PointTable>, kDialSlots> DialChartData;
     Integer intHighestDial = 0;  // slots above it are not part of the document
     FontRecord dialFont;
     FontRecord dialNamesFont;

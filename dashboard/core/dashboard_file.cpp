@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include "dashboard/core/dashboard_sections.h"
 #include "dashboard/core/dial_record_io.h"
@@ -231,12 +232,26 @@ bool SaveData(DashboardDocument& document, std::string_view oldPath) {
     return true;
 }
 
+namespace {
+
+// A std::bad_alloc (a damaged file asking for more than there is) is the
+// runtime's "Out of memory", reported like any other failed read.
+RuntimeError OutOfMemory() {
+    return RuntimeError(platform::error_number::kOutOfMemory, {},
+                        platform::StandardErrorDescription(platform::error_number::kOutOfMemory));
+}
+
+}  // namespace
+
 bool OpenData(DashboardDocument& document, std::string_view path) {
     std::string bytes;
     try {
         bytes = platform::ReadFileBytes(path);
     } catch (const RuntimeError& error) {
         ShowCoreMessage(OpenErrorMessage(path, error), kStyleExclamation);
+        return false;
+    } catch (const std::bad_alloc&) {
+        ShowCoreMessage(ErrorMessage(OutOfMemory()), kStyleExclamation);
         return false;
     }
     return OpenDataBytes(document, path, std::move(bytes));
@@ -253,6 +268,9 @@ bool OpenDataBytes(DashboardDocument& document, std::string_view path, std::stri
         }
     } catch (const RuntimeError& error) {
         ShowReadError(path, error, reader.LineNumber());
+        return false;
+    } catch (const std::bad_alloc&) {
+        ShowReadError(OutOfMemory(), reader.LineNumber());
         return false;
     }
     staged->strFilePath = path;

@@ -105,13 +105,17 @@ class DialFieldReader {
     void operator()(codec::Targets, TargetList& targets);
 
     // The symbol count read, then the further symbol codes it announces. A
-    // count beyond the dial's twelve entries cannot be held (error 9).
+    // count beyond the dial's twelve entries cannot be held, and a negative
+    // one is damage (error 9 both).
     void FurtherSymbols(DialRecord& dial) {
         if (dial.intNumberOfSymbols > static_cast<Integer>(kDialSymbolSlots)) {
             platform::RaiseError(platform::error_number::kSubscriptOutOfRange, {},
                                  "A dial has more than 12 symbols");
         }
-        if (dial.intNumberOfSymbols < 0) dial.intNumberOfSymbols = 0;
+        if (dial.intNumberOfSymbols < 0) {
+            platform::RaiseError(platform::error_number::kSubscriptOutOfRange, {},
+                                 "A dial has a negative number of symbols");
+        }
         for (Integer k = kSymbolsOnFirstLine; k < dial.intNumberOfSymbols; ++k) {
             dial.intIndicatorSymbols[static_cast<std::size_t>(k)] = in_.ReadInteger();
         }
@@ -121,11 +125,14 @@ class DialFieldReader {
     ItemReader& in_;
 };
 
-// A count of 0 (or less) leaves the one empty entry of a fresh dial. The
-// lines are gathered before the array is made, so a damaged count cannot
-// ask for more memory than the file holds.
+// A count of 0 (or less) leaves the one empty entry of a fresh dial. A count
+// beyond the lines the file still holds is damage, refused before anything
+// is kept for it; the lines are gathered before the array is made.
 void DialFieldReader::operator()(codec::Targets, TargetList& targets) {
     const Long count = in_.ReadLong();
+    if (count > 0 && in_.LinesLeft(count) < count) {
+        platform::RaiseError(platform::error_number::kInputPastEndOfFile);
+    }
     std::vector<std::string> entries;
     for (Long i = 0; i < count; ++i) entries.push_back(in_.ReadLine());
     if (entries.empty()) {

@@ -75,7 +75,7 @@ bool DialHasValidData(const DashboardDocument& document, Integer dial) {
 void ClearDialValues(DashboardDocument& document, Integer dial, std::string_view text) {
     DialRecord& d = document.Dial(dial);
     d.blnChartValuesSet = platform::kFalse;
-    document.DialChartData[static_cast<std::size_t>(dial)] = platform::Variant();
+    document.DialChartData[static_cast<std::size_t>(dial)] = nullptr;
     d.sngValueIndicator = 0;
     d.sngUCL = 0;
     d.sngLCL = 0;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "dashboard/core/msg_input_boxes.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
@@ -16,6 +17,25 @@ using platform::Double;
 Double DefaultNumber(const SettingKey& key) {
     const std::optional<Double> value = platform::ParseNumber(key.defaultValue);
     return value ? *value : 0;
+}
+
+// The settings store's failures are shown once per run: a full or read-only
+// settings folder would otherwise repeat the same box at every write.
+struct SettingsWriteState {
+    bool reported = false;
+};
+
+SettingsWriteState& WriteState() {
+    thread_local SettingsWriteState state;
+    return state;
+}
+
+void ReportSettingsWriteFailure(const platform::RuntimeError& error) {
+    if (WriteState().reported) return;
+    WriteState().reported = true;
+    ShowMsgBox("The settings could not be saved:\r\n\r\nError: " +
+                   std::to_string(error.Number()) + ", " + error.Description(),
+               platform::message_box::kExclamation);
 }
 
 }  // namespace
@@ -51,8 +71,14 @@ platform::Flag ReadFlagSetting(const SettingKey& key) {
     return platform::NormaliseFlag(ReadIntegerSetting(key));
 }
 
-void SaveSetting(const SettingKey& key, std::string_view value) {
-    platform::SaveSetting(key.app, key.section, key.key, value);
+bool SaveSetting(const SettingKey& key, std::string_view value) {
+    try {
+        platform::SaveSetting(key.app, key.section, key.key, value);
+        return true;
+    } catch (const platform::RuntimeError& error) {
+        ReportSettingsWriteFailure(error);
+        return false;
+    }
 }
 
 void SaveNumberSetting(const SettingKey& key, platform::Single value) {

@@ -185,7 +185,9 @@ platform::Single ReadSingleSetting(const SettingKey& key);
 platform::Double ReadNumberSetting(const SettingKey& key);
 // -1 when the stored number is not 0.
 platform::Flag ReadFlagSetting(const SettingKey& key);
-void SaveSetting(const SettingKey& key, std::string_view value);
+// False when the settings store could not be written: the failure has then
+// been shown (once per run) and the old stored value stays.
+bool SaveSetting(const SettingKey& key, std::string_view value);
 // Numbers are stored in the locale-independent form ("7.5"), which reads back
 // in every locale.
 void SaveNumberSetting(const SettingKey& key, platform::Single value);

@@ -54,22 +54,12 @@ void FillSymbols(DialRecord& dial, Integer code) {
     }
 }
 
-// The reader's point data as the document keeps it: a two-dimensional array
-// (row 0 To 7 by ReadDataArrayIndices, point 0 To n - 1) of the cells' texts,
-// an Empty limit as "".
-platform::Variant PointDataOf(const std::optional<tallyscope::ReadDataAndLabels>& data) {
-    if (!data || data->Count() == 0) return {};
-    auto cells = platform::VariantArray::Dimensioned(platform::VariantType::kString, 2, 0,
-                                                     tallyscope::kReadDataRowCount - 1, 0,
-                                                     data->Count() - 1);
-    for (Long row = 0; row < tallyscope::kReadDataRowCount; ++row) {
-        for (Long point = 0; point < data->Count(); ++point) {
-            const platform::Variant cell = data->Item(row, point);
-            cells.SetElement(row, point, platform::Variant(cell.IsEmpty() ? std::string()
-                                                                          : cell.ToString()));
-        }
-    }
-    return platform::Variant(std::move(cells));
+// The reader's point data as the document keeps it: typed columns, none
+// for a chart without points.
+std::shared_ptr<const PointTable> PointDataOf(
+    const std::optional<tallyscope::ReadDataAndLabels>& data) {
+    if (!data || data->Count() == 0) return nullptr;
+    return std::make_shared<const PointTable>(*data);
 }
 
 TargetList TargetsOf(const std::vector<std::string>& targets) {
@@ -288,7 +278,7 @@ class UpdateRun {
         dial.intGType = 0;
         dial.vTargets = OneEmptyTarget();
         dial.strLabelForValue.clear();
-        doc_.DialChartData.at(static_cast<std::size_t>(i)) = platform::Variant();
+        doc_.DialChartData.at(static_cast<std::size_t>(i)) = nullptr;
     }
 
     void NameFromFile(Integer i) {

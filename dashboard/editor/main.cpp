@@ -22,15 +22,20 @@ namespace {
 // The command line as one line, its dashboard name made absolute against the
 // working folder.
 std::string ProgramCommandLine(int argc, char** argv) {
-    using namespace dashboard::editor;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.push_back(platform::Utf8ToCp1252(argv[i]));
-    const CommandLine parsed = ParseCommandLine(JoinArguments(arguments));
-    if (parsed.fileName.empty()) return JoinArguments(arguments);
     const auto folder = platform::FromFsPath(std::filesystem::current_path());
-    std::string line = parsed.webPagesOnly ? "/jpeg " : "";
-    if (parsed.updateDialsFirst) line += *parsed.updateDialsFirst ? "/update " : "/noupdate ";
-    return line + "\"" + AbsoluteFileName(folder.value_or(""), parsed.fileName) + "\"";
+    return dashboard::editor::ProgramLine(arguments, folder.value_or(""));
+}
+
+// A name Windows-1252 cannot hold would be looked up changed ("??.dsh"): it is
+// refused here, named as the user wrote it.
+bool RefuseForeignName(const std::vector<std::string>& arguments) {
+    const auto foreign = dashboard::editor::ForeignFileName(arguments);
+    if (!foreign) return false;
+    std::cerr << "Vedivurev cannot use \"" << *foreign
+              << "\": file names outside the Windows-1252 character set are not supported.\n";
+    return true;
 }
 
 // The program's document is a static that outlives main(), but the library
@@ -54,13 +59,14 @@ class LibraryObjectsRelease {
 int main(int argc, char** argv) {
     std::vector<std::string> raw;
     for (int i = 1; i < argc; ++i) raw.emplace_back(argv[i]);
-    const dashboard::editor::CommandLine commandLine =
-        dashboard::editor::ParseCommandLine(dashboard::editor::JoinArguments(raw));
-    if (platform::HasNoDisplay() && !dashboard::editor::CanRunWithoutDisplay(commandLine)) {
+    if (RefuseForeignName(raw)) return 2;
+    const std::string commandLine = ProgramCommandLine(argc, argv);
+    const dashboard::editor::CommandLine parsed = dashboard::editor::ParseCommandLine(commandLine);
+    if (platform::HasNoDisplay() && !dashboard::editor::CanRunWithoutDisplay(parsed)) {
         std::cerr << dashboard::editor::NoDisplayUsage();
         return dashboard::editor::kNoDisplayExitStatus;
     }
-    platform::PrepareApplicationStart(argc, argv, commandLine.webPagesOnly);
+    platform::PrepareApplicationStart(argc, argv, parsed.webPagesOnly);
     QApplication application(argc, argv);
     platform::InstallWidgetServices();
     dashboard::ui::InstallSharedDialogs();
@@ -69,7 +75,7 @@ int main(int argc, char** argv) {
 
     const LibraryObjectsRelease releasedBeforeExit;
     dashboard::editor::MainWindow window;
-    const auto result = window.Load(ProgramCommandLine(argc, argv));
+    const auto result = window.Load(commandLine);
     if (result.webPagesOnly) return result.exitStatus;
     window.show();  // in the state and place the start-up restored
     return QApplication::exec();

@@ -54,6 +54,8 @@ double TimeoutSeconds() {
 }
 
 // Restores the charting program's multi-instance switch on every way out.
+// SaveSetting reports its own failure and never raises, so the destructor
+// cannot throw.
 class MultiInstanceGuard {
   public:
     MultiInstanceGuard() : wasOn_(ReadNumberSetting(settings::kMultiInstanceUse) != 0) {

@@ -30,17 +30,18 @@ constexpr Long kButtonSize = 17;
 constexpr Long kButtonFace = 0xE0E0E0;
 constexpr Long kButtonInk = 0x404040;
 
-// Clears the batch program's handshake on every way out of a run.
-class HandshakeGuard {
-  public:
-    HandshakeGuard() = default;
-    ~HandshakeGuard() {
-        SaveSetting(settings::kCompletedFrom, "");
-        SaveSetting(settings::kCompletedTo, "");
-    }
-    HandshakeGuard(const HandshakeGuard&) = delete;
-    HandshakeGuard& operator=(const HandshakeGuard&) = delete;
-};
+// Clears the batch program's handshake; false, after saying so, when the
+// settings could not be written (the batch program would then wait for a
+// page that is not coming, so the run must fail).
+bool ClearHandshake() {
+    const bool fromCleared = SaveSetting(settings::kCompletedFrom, "");
+    const bool toCleared = SaveSetting(settings::kCompletedTo, "");
+    if (fromCleared && toCleared) return true;
+    ShowMsgBox("The finished web page could not be reported to the batch program: the settings "
+               "could not be saved.",
+               box::kExclamation);
+    return false;
+}
 
 // One run's settings and names.
 struct Run {
@@ -258,11 +259,17 @@ PixelSize WebPageCanvas::ScreenPixels() {
 
 bool MakeWebPage(DashboardDocument& document, WebPageCanvas& canvas,
                  const MakeWebPageOptions& options) {
-    const HandshakeGuard handshake;
-    Run run{document, canvas, options, {}, ReadWebLayoutSettings(), {}, {}, {}};
-    editor::ReadWebSettings(run.web);
-    if (options.updateDialsFirst) run.web.UpdateDialsFirst = *options.updateDialsFirst;
-    return MakeAll(run);
+    bool made = false;
+    try {
+        Run run{document, canvas, options, {}, ReadWebLayoutSettings(), {}, {}, {}};
+        editor::ReadWebSettings(run.web);
+        if (options.updateDialsFirst) run.web.UpdateDialsFirst = *options.updateDialsFirst;
+        made = MakeAll(run);
+    } catch (...) {
+        ClearHandshake();  // on every way out
+        throw;
+    }
+    return ClearHandshake() && made;
 }
 
 }  // namespace dashboard::web

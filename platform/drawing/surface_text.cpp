@@ -14,6 +14,13 @@ namespace platform {
 
 namespace {
 
+// Wider than any picture even at one point: a longer text (a damaged file's
+// title line of megabytes) is cut here, before Qt shapes it whole. The
+// stored text is never cut.
+constexpr std::size_t kLongestShownText = 65536;
+
+std::string_view ShownText(std::string_view text) { return text.substr(0, kLongestShownText); }
+
 // The lines of a text: CR LF, a lone CR and a lone LF each end a line.
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -68,7 +75,7 @@ void DrawingSurface::PrintLine(std::string_view line, const RealisedFont& font) 
 void DrawingSurface::Print(std::string_view text, PrintEnd end) {
     const std::shared_ptr<const RealisedFont> font = CurrentFont();
     const Double lineHeight = font->metrics.height() * std::fabs(unitsPerPixelY_);
-    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<std::string_view> lines = SplitLines(ShownText(text));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) {
             currentX_ = scaleLeft_;
@@ -88,7 +95,7 @@ void DrawingSurface::Print(std::string_view text, PrintEnd end) {
 Single DrawingSurface::TextWidth(std::string_view text) {
     const std::shared_ptr<const RealisedFont> font = CurrentFont();
     int widest = 0;
-    for (std::string_view line : SplitLines(text)) {
+    for (std::string_view line : SplitLines(ShownText(text))) {
         widest = std::max(widest, LineWidthPixels(*font, line));
     }
     return static_cast<Single>(widest * std::fabs(unitsPerPixelX_));
@@ -96,7 +103,7 @@ Single DrawingSurface::TextWidth(std::string_view text) {
 
 Single DrawingSurface::TextHeight(std::string_view text) {
     const std::shared_ptr<const RealisedFont> font = CurrentFont();
-    const auto lineCount = static_cast<Double>(SplitLines(text).size());
+    const auto lineCount = static_cast<Double>(SplitLines(ShownText(text)).size());
     return static_cast<Single>(lineCount * font->metrics.height() * std::fabs(unitsPerPixelY_));
 }
 

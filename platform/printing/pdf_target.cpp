@@ -69,7 +69,9 @@ class PdfTarget final : public PrintTarget {
 
     void EndDocument(QPainter& painter) override {
         painter.end();
-        const bool written = file_ && file_->commit();
+        // The explicit flush reports a full disk; commit() would rename a cut
+        // file into place, the failure of its own flush unreported.
+        const bool written = file_ && file_->flush() && file_->commit();
         const QString reason = file_ ? file_->errorString() : QString();
         Discard();
         if (!written) {

@@ -1,15 +1,16 @@
 #include "platform/runtime/item_file.h"
 
-#include <QSaveFile>
-#include <QString>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
+#include "platform/runtime/atomic_file.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
@@ -83,6 +84,19 @@ ItemReader ItemReader::FromFile(std::string_view cp1252Path) {
 }
 
 bool ItemReader::AtEnd() const { return pos_ >= bytes_.size(); }
+
+Long ItemReader::LinesLeft(Long atMost) const {
+    Long lines = 0;
+    std::size_t at = pos_;
+    while (lines < atMost && at < bytes_.size()) {
+        at = FindLineEnd(bytes_, at);
+        ++lines;
+        if (at < bytes_.size()) {
+            at += bytes_[at] == '\r' && at + 1 < bytes_.size() && bytes_[at + 1] == '\n' ? 2 : 1;
+        }
+    }
+    return lines;
+}
 
 void ItemReader::BeginRead() {
     if (AtEnd()) RaiseError(error_number::kInputPastEndOfFile);
@@ -229,36 +243,73 @@ void ItemWriter::SaveTo(std::string_view cp1252Path) const {
 
 // --- Whole files --------------------------------------------------------
 
-std::string ReadFileBytes(std::string_view cp1252Path) {
-    const std::filesystem::path path = ToFsPath(cp1252Path);
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found || cp1252Path.empty()) {
-        RaiseError(error_number::kFileNotFound);
+namespace {
+
+// Larger than any real chart file (32,000 points are about 50 MB) or
+// dashboard: a bigger "file" is damage or a device, and would only exhaust
+// the memory.
+constexpr off_t kLargestFileRead = off_t{1} << 30;
+
+class Descriptor {
+  public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
     }
-    if (error) RaiseAccessError(cp1252Path, "read", error.message());
-    if (std::filesystem::is_directory(status))
-        RaiseAccessError(cp1252Path, "read", "it is a folder");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) RaiseAccessError(cp1252Path, "read", std::strerror(errno));
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) RaiseAccessError(cp1252Path, "read", std::strerror(errno));
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return descriptor_; }
+
+  private:
+    int descriptor_;
+};
+
+// Reads exactly the file's size (a file that shrinks meanwhile gives what
+// is there).
+bool ReadWhole(int descriptor, std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0) break;
+        done += static_cast<std::size_t>(count);
+    }
+    bytes.resize(done);
+    return true;
+}
+
+}  // namespace
+
+std::string ReadFileBytes(std::string_view cp1252Path) {
+    if (cp1252Path.empty()) RaiseError(error_number::kFileNotFound);
+    const std::filesystem::path path = ToFsPath(cp1252Path);
+    // Non-blocking, so that a FIFO cannot hold the program in open().
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) RaiseError(error_number::kFileNotFound);
+        RaiseAccessError(cp1252Path, "read", std::strerror(errno));
+    }
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) {
+        RaiseAccessError(cp1252Path, "read", std::strerror(errno));
+    }
+    if (S_ISDIR(status.st_mode)) RaiseAccessError(cp1252Path, "read", "it is a folder");
+    if (!S_ISREG(status.st_mode)) RaiseAccessError(cp1252Path, "read", "it is not a plain file");
+    if (status.st_size > kLargestFileRead) {
+        RaiseAccessError(cp1252Path, "read", "it is larger than 1 GB");
+    }
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    if (!ReadWhole(file.Get(), bytes)) RaiseAccessError(cp1252Path, "read", std::strerror(errno));
     return bytes;
 }
 
 void ReplaceFileAtomically(std::string_view cp1252Path, std::string_view bytes) {
     if (cp1252Path.empty()) RaiseAccessError(cp1252Path, "write", "no file name");
-    QSaveFile file(QString::fromStdString(ToFsPath(cp1252Path).native()));
-    if (!file.open(QIODevice::WriteOnly)) {
-        RaiseAccessError(cp1252Path, "write", FromQString(file.errorString()));
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const std::string reason = FromQString(file.errorString());
-        file.cancelWriting();
-        RaiseAccessError(cp1252Path, "write", reason);
-    }
-    if (!file.commit()) RaiseAccessError(cp1252Path, "write", FromQString(file.errorString()));
+    const std::filesystem::path path = ToFsPath(cp1252Path);
+    const std::string reason = WriteFileReplacing(path, bytes);
+    if (!reason.empty()) RaiseAccessError(cp1252Path, "write", reason);
+    RemoveLeftoverTemporaries(path);
 }
 
 }  // namespace platform

@@ -48,6 +48,10 @@ class ItemReader {
     // True when nothing at all remains. A final line end that no read has
     // consumed still counts as an empty last line.
     bool AtEnd() const;
+    // How many lines ReadLine could still read, counted no further than
+    // `atMost`: a count read from a damaged file is judged before anything
+    // is kept for it.
+    Long LinesLeft(Long atMost) const;
     // The line (from 1) on which the last read began; 1 before any read.
     Long LineNumber() const { return lineOfLastRead_; }
 
@@ -100,10 +104,12 @@ class ItemWriter {
 };
 
 // A whole file's bytes. Error 53 when it does not exist, error 75 when it
-// cannot be read (a folder, no permission).
+// cannot be read (a folder, no permission) or is not a plain file of at most
+// 1 GB (a FIFO, a device such as /dev/zero): nothing blocks or fills memory.
 std::string ReadFileBytes(std::string_view cp1252Path);
 // Either the file afterwards holds exactly these bytes or the old file (if
-// any) is untouched. Failures raise error 75 naming the file.
+// any) is untouched, through a marked temporary (see atomic_file.h). Failures
+// raise error 75 naming the file.
 void ReplaceFileAtomically(std::string_view cp1252Path, std::string_view bytes);
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/services/headless.h"
 
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 #include <atomic>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/dialogs/message_service.h"
+#include "platform/runtime/atomic_file.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/stores/settings.h"
@@ -71,10 +72,10 @@ std::optional<QString> WriteScreenConfiguration(Long width, Long height) {
                                 .arg(width)
                                 .arg(height)
                                 .toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
-        return std::nullopt;
-    }
+    // A cut file would stop every offscreen start that shares it.
+    const std::string failure = WriteFileReplacing(QFile::encodeName(path).toStdString(),
+                                                   std::string_view(json.constData(), json.size()));
+    if (!failure.empty()) return std::nullopt;
     return path;
 }
 

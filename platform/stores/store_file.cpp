@@ -1,19 +1,22 @@
 #include "platform/stores/store_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
-#include <QLockFile>
-#include <QSaveFile>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 
+#include "platform/runtime/atomic_file.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/stores/store_read_scope.h"
@@ -22,8 +25,11 @@ namespace platform {
 
 namespace {
 
-// How long a writer waits for another process's write to finish.
-constexpr int kLockTimeoutMs = 10000;
+// How long a writer waits for another living process's write to finish.
+constexpr auto kLockTimeout = std::chrono::seconds(10);
+constexpr auto kLockPollInterval = std::chrono::milliseconds(10);
+// A settings file is a few kilobytes; anything near this is damage.
+constexpr off_t kLargestStoreFile = off_t{1} << 30;
 
 // What identifies one version of a file: a replacement by rename changes the
 // inode, an edit in place the times (nanoseconds) or the size.
@@ -81,14 +87,17 @@ bool ReadAll(int descriptor, std::string& bytes) {
 // the bytes read even when another process replaces the file meanwhile.
 LoadedFile LoadFile(const std::filesystem::path& file) {
     LoadedFile loaded{FileStamp{}, std::make_shared<const StoreDocument>(), true};
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO in the settings file's place cannot hold
+    // the program in open(); only a plain file of a sane size is read.
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         loaded.readable = errno == ENOENT || errno == ENOTDIR;
         return loaded;
     }
     struct stat status {};
     std::string bytes;
-    loaded.readable = ::fstat(descriptor, &status) == 0 && ReadAll(descriptor, bytes);
+    loaded.readable = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                      status.st_size <= kLargestStoreFile && ReadAll(descriptor, bytes);
     ::close(descriptor);
     if (!loaded.readable) return loaded;
     loaded.stamp = StampOf(status);
@@ -148,24 +157,40 @@ QString QtPath(const std::filesystem::path& file) { return QFile::decodeName(fil
 }
 
 void WriteAtomically(const std::filesystem::path& file, const StoreDocument& document) {
-    QSaveFile out(QtPath(file));
-    if (!out.open(QIODevice::WriteOnly)) RaiseAccessError(file, out.errorString());
-    const std::string bytes = SerializeStoreDocument(document);
-    // QSaveFile commits a short write (a full disk, a file size limit) as if
-    // it were whole, so every byte is accounted for here.
-    qint64 written = 0;
-    const auto size = static_cast<qint64>(bytes.size());
-    while (written < size) {
-        const qint64 count = out.write(bytes.data() + written, size - written);
-        if (count <= 0) {
-            const QString reason = out.errorString();
-            out.cancelWriting();
-            RaiseAccessError(file, reason);
-        }
-        written += count;
-    }
-    if (!out.commit()) RaiseAccessError(file, out.errorString());
+    const std::string reason = WriteFileReplacing(file, SerializeStoreDocument(document));
+    if (!reason.empty()) RaiseAccessError(file, QString::fromStdString(reason));
+    RemoveLeftoverTemporaries(file);  // a killed writer's, beside the file
 }
+
+// An exclusive lock on "<file>.lock", which stays in place: the kernel
+// releases it when its holder ends, however it ends, so a killed writer never
+// blocks the next one.
+class StoreFileLock {
+  public:
+    explicit StoreFileLock(const std::filesystem::path& file) {
+        const std::filesystem::path lockPath = file.native() + ".lock";
+        descriptor_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (descriptor_ < 0) RaiseAccessError(file, QString::fromStdString(std::strerror(errno)));
+        const auto deadline = std::chrono::steady_clock::now() + kLockTimeout;
+        while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EINTR) continue;
+            if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+                ::close(descriptor_);
+                RaiseAccessError(file, error == EWOULDBLOCK
+                                           ? QStringLiteral("another program keeps it locked")
+                                           : QString::fromStdString(std::strerror(error)));
+            }
+            std::this_thread::sleep_for(kLockPollInterval);
+        }
+    }
+    ~StoreFileLock() { ::close(descriptor_); }  // closing releases the lock
+    StoreFileLock(const StoreFileLock&) = delete;
+    StoreFileLock& operator=(const StoreFileLock&) = delete;
+
+  private:
+    int descriptor_ = -1;
+};
 
 void WriteOrRemove(const std::filesystem::path& file, const StoreDocument& document) {
     if (!document.Empty()) {
@@ -210,10 +235,7 @@ void ChangeStoreFile(const std::filesystem::path& file,
 
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    QLockFile lock(QtPath(file) + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockTimeoutMs)) {
-        RaiseAccessError(file, QStringLiteral("another program keeps it locked"));
-    }
+    const StoreFileLock lock(file);
     ChangeLockedFile(cache, file, change);
 }
 

@@ -16,9 +16,14 @@ std::string TemporaryFolder();
 void SetTemporaryFolder(const std::filesystem::path& folder);
 void ResetTemporaryFolder();
 
-// Creates a new, empty file in the temporary folder named `prefix` + six
-// characters + ".tmp", and returns its path; the caller removes it. Raises
-// error 75 when the file cannot be created.
+// This process's own working folder inside the temporary folder
+// ("vdwork-XXXXXX"), locked while the process lives and removed when it ends;
+// the folders of runs that were killed are removed at the first call.
+std::string ProcessWorkFolder();
+
+// Creates a new, empty file in the process's working folder named `prefix` +
+// six characters + ".tmp", and returns its path; the caller removes it.
+// Raises error 75 when the file cannot be created.
 std::string MakeUniqueTemporaryFile(std::string_view prefix);
 
 // $SPC_DOCUMENTS_FOLDER when set (so that programs started by tests follow

@@ -41,6 +41,7 @@ void RequireFinite(const Array& values) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SetUpOnce();
+    fuzz_support::FreshSettings("fuzz_chart_reader");
     tallyscope::WorkingChart& chart = tallyscope::Chart();
     chart.lngChartError = 0;
     tallyscope::ChartRecord(0).TNVal = 0;

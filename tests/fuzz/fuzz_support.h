@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "platform/dialogs/message_service.h"
 #include "platform/stores/settings.h"
@@ -31,6 +32,21 @@ inline void IsolateRun(const std::string& targetName) {
     platform::SetSettingsFolder(folder);
     platform::SetUnattendedRun(true);
     platform::InstallMessageService(std::make_shared<SilentMessages>());
+}
+
+// Gives the coming input settings of its own: what one input wrote must not
+// steer the next (a crash found then would not reproduce from its input).
+inline void FreshSettings(const std::string& targetName) {
+    static const bool isolated = [&] {
+        IsolateRun(targetName);
+        return true;
+    }();
+    (void)isolated;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (targetName + "_settings");
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder, ignored);
 }
 
 }  // namespace fuzz_support

@@ -42,6 +42,7 @@ const dashboard::DashboardDocument& OpenDocument() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SetUpOnce();
+    fuzz_support::FreshSettings("fuzz_open_data");
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     auto document = std::make_unique<dashboard::DashboardDocument>(OpenDocument());
     if (!dashboard::OpenDataBytes(*document, "/fuzz/input.dsh", bytes)) {

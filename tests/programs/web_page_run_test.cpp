@@ -2,6 +2,10 @@
 // as a process of its own, on a copy of the example dashboards, with its own
 // settings, home and temporary folders, under the offscreen platform.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 
 #include <QImage>
 #include <QProcess>
@@ -104,7 +108,10 @@ class WebPageRunTest : public test_support::IsolatedTest {
     fs::path Example() const { return ExampleFolder() / "Example.dsh"; }
 
     // Runs the program with `arguments` in `workingFolder` and waits for its end.
-    ProgramRun Run(const QStringList& arguments, const fs::path& workingFolder) const {
+    // A file-size limit (bytes, 0 for none) makes every write beyond it fail,
+    // as a full disk would.
+    ProgramRun Run(const QStringList& arguments, const fs::path& workingFolder,
+                   rlim_t fileSizeLimit = 0) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", QString::fromStdString(HomeFolder().string()));
         environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(RuntimeFolder().string()));
@@ -112,6 +119,13 @@ class WebPageRunTest : public test_support::IsolatedTest {
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(QString::fromStdString(workingFolder.string()));
+        if (fileSizeLimit != 0) {
+            program.setChildProcessModifier([fileSizeLimit] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{fileSizeLimit, fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        }
         program.start(QString::fromStdString(test_support::FakeProgramPath("vedivurev").string()),
                       arguments);
         ProgramRun run;
@@ -124,9 +138,9 @@ class WebPageRunTest : public test_support::IsolatedTest {
     }
 
     // The one-argument form a scheduler writes: /jpeg "<dashboard>".
-    ProgramRun RunJpeg(const fs::path& dashboard) const {
+    ProgramRun RunJpeg(const fs::path& dashboard, rlim_t fileSizeLimit = 0) const {
         return Run({QString::fromStdString("/jpeg \"" + dashboard.string() + "\"")},
-                   dashboard.parent_path());
+                   dashboard.parent_path(), fileSizeLimit);
     }
 
     static std::string Handshake(const char* key) {
@@ -283,6 +297,9 @@ enum class Damage {
     kPageNameInSubfolder,
     kPageNameWithBackslash,
     kWebFolderBlocked,
+    kFifoDashboard,
+    kEndlessDashboard,
+    kForeignName,
 };
 
 struct FailureCase {
@@ -300,6 +317,11 @@ const FailureCase kFailures[] = {
     {"PageNameInSubfolder", Damage::kPageNameInSubfolder, 1, "must be a plain file name"},
     {"PageNameWithBackslash", Damage::kPageNameWithBackslash, 1, "must be a plain file name"},
     {"WebFolderBlocked", Damage::kWebFolderBlocked, 1, "Error creating path:"},
+    // Neither blocks the run nor takes its memory: refused as unreadable.
+    {"FifoDashboard", Damage::kFifoDashboard, 2, "could not be opened"},
+    {"EndlessDashboard", Damage::kEndlessDashboard, 2, "could not be opened"},
+    // Refused at the command line, named as the user wrote it.
+    {"ForeignName", Damage::kForeignName, 2, "\xE5\x93\x81\xE8\xB3\xAA.dsh\": file names outside"},
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
@@ -348,6 +370,15 @@ class WebPageRunFailureTest : public WebPageRunTest,
                 platform::SaveSetting("Kelvane", "Jpeg", "Folder",
                                       (RootFolder() / "blocker" / "web").string());
                 return Example();
+            case Damage::kFifoDashboard:
+                ::mkfifo((ExampleFolder() / "Pipe.dsh").c_str(), 0600);
+                return ExampleFolder() / "Pipe.dsh";
+            case Damage::kEndlessDashboard:
+                fs::create_symlink("/dev/zero", ExampleFolder() / "Zero.dsh");
+                return ExampleFolder() / "Zero.dsh";
+            case Damage::kForeignName:
+                fs::copy_file(Example(), ExampleFolder() / "\xE5\x93\x81\xE8\xB3\xAA.dsh");
+                return ExampleFolder() / "\xE5\x93\x81\xE8\xB3\xAA.dsh";
         }
         return {};
     }
@@ -392,6 +423,37 @@ TEST_F(WebPageRunTest, WithoutADisplayOtherStartsEndWithTheirUsage) {
             << run.standardError;
     }
     EXPECT_TRUE(PicturesBelow(RootFolder()).empty());
+}
+
+// Chart files that are a FIFO or an endless device are charts not found: the
+// run neither hangs nor runs out of memory, and makes its pages.
+TEST_F(WebPageRunTest, ChartFilesThatAreNotPlainFilesDoNotStopTheRun) {
+    fs::remove(ExampleFolder() / "Defects.kvf");
+    ASSERT_EQ(::mkfifo((ExampleFolder() / "Defects.kvf").c_str(), 0600), 0);
+    fs::remove(ExampleFolder() / "Scrap.kvf");
+    fs::create_symlink("/dev/zero", ExampleFolder() / "Scrap.kvf");
+    const ProgramRun run = RunJpeg(Example());
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_TRUE(fs::exists(ExampleFolder() / "Example_dsh.htm"));
+}
+
+// A full disk in the middle of a run: the failure is reported with status 1
+// and what the last run made, the dashboard and the settings stay whole.
+TEST_F(WebPageRunTest, AFailedWriteKeepsTheOldFilesAndFailsTheRun) {
+    ASSERT_EQ(RunJpeg(Example()).exitCode, 0);
+    const fs::path page = ExampleFolder() / "Example_dsh.htm";
+    const fs::path settings = SettingsFolderPath() / "Batchweave.ini";
+    const std::string pageBefore = ReadBytes(page);
+    const std::string dashboardBefore = ReadBytes(Example());
+    const std::string settingsBefore = ReadBytes(settings);
+    const ProgramRun run = RunJpeg(Example(), 64);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1) << run.standardError;
+    EXPECT_NE(run.standardError.find("rror"), std::string::npos) << run.standardError;
+    EXPECT_EQ(ReadBytes(page), pageBefore);
+    EXPECT_EQ(ReadBytes(Example()), dashboardBefore);
+    EXPECT_EQ(ReadBytes(settings), settingsBefore);
 }
 
 // --- Command-line forms ------------------------------------------------------------

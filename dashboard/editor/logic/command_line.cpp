@@ -1,5 +1,8 @@
 #include "dashboard/editor/logic/command_line.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/paths/relative_paths.h"
 #include "platform/runtime/text.h"
 
@@ -36,7 +39,9 @@ CommandLine ParseCommandLine(std::string_view line) {
         if (TakeSwitch(rest, kUpdateSwitch)) result.updateDialsFirst = true;
         if (TakeSwitch(rest, kNoUpdateSwitch)) result.updateDialsFirst = false;
     }
-    if (!rest.empty() && rest.front() == '"') {
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') {
+        rest = rest.substr(1, rest.size() - 2);
+    } else if (!rest.empty() && rest.front() == '"') {
         rest.erase(0, 1);
         const std::size_t quote = rest.find('"');
         if (quote != std::string::npos) rest.erase(quote);
@@ -59,6 +64,29 @@ std::string NoDisplayUsage() {
 std::string AbsoluteFileName(std::string_view workingFolder, std::string_view fileName) {
     if (fileName.empty() || platform::IsAbsolutePath(fileName)) return std::string(fileName);
     return platform::GetAbsolutePath(workingFolder, fileName);
+}
+
+std::optional<std::string> ForeignFileName(const std::vector<std::string>& utf8Arguments) {
+    const std::string line = JoinArguments(utf8Arguments);
+    if (platform::Utf8ToCp1252Exact(line)) return std::nullopt;
+    // The switches are plain ASCII, so the line parses the same in UTF-8.
+    const std::string name = ParseCommandLine(line).fileName;
+    return name.empty() ? line : name;
+}
+
+std::string ProgramLine(const std::vector<std::string>& arguments, std::string_view workingFolder) {
+    if (arguments.size() == 1) {
+        const std::string whole = AbsoluteFileName(workingFolder, arguments.front());
+        std::error_code error;
+        if (!whole.empty() && std::filesystem::is_regular_file(platform::ToFsPath(whole), error)) {
+            return "\"" + whole + "\"";
+        }
+    }
+    const CommandLine parsed = ParseCommandLine(JoinArguments(arguments));
+    if (parsed.fileName.empty()) return JoinArguments(arguments);
+    std::string line = parsed.webPagesOnly ? "/jpeg " : "";
+    if (parsed.updateDialsFirst) line += *parsed.updateDialsFirst ? "/update " : "/noupdate ";
+    return line + "\"" + AbsoluteFileName(workingFolder, parsed.fileName) + "\"";
 }
 
 }  // namespace dashboard::editor

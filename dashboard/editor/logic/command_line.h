@@ -31,8 +31,20 @@ inline constexpr int kNoDisplayExitStatus = 2;
 // The arguments after the program's name joined with single blanks.
 std::string JoinArguments(const std::vector<std::string>& arguments);
 
-// Parses the joined line (trimmed first).
+// Parses the joined line (trimmed first). A name in quotes that end the line
+// is taken whole, quotes inside it included.
 CommandLine ParseCommandLine(std::string_view line);
+
+// The dashboard name of the arguments (as received, UTF-8) when Windows-1252
+// cannot hold them, or nullopt: such a name is refused, never looked up
+// changed.
+std::optional<std::string> ForeignFileName(const std::vector<std::string>& utf8Arguments);
+
+// The line the program runs on, from its Windows-1252 arguments: the
+// dashboard name made absolute and quoted. A single argument that names an
+// existing file is that file, whole (a quote in it, or a folder called
+// "jpeg ..." at the root, neither cuts it nor makes it a switch).
+std::string ProgramLine(const std::vector<std::string>& arguments, std::string_view workingFolder);
 
 // A relative file name made absolute against the working folder; an empty
 // or absolute name is returned as it is.

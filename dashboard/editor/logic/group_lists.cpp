@@ -20,7 +20,7 @@ std::string NameAfterLastSeparator(const std::string& path) {
 
 void LeaveDashboard(DashboardDocument& document, Integer dial) {
     document.Dial(dial).blnInUse = platform::kFalse;
-    document.DialChartData.at(static_cast<std::size_t>(dial)) = platform::Variant();
+    document.DialChartData.at(static_cast<std::size_t>(dial)) = nullptr;
 }
 
 }  // namespace

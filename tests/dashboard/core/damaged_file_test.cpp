@@ -67,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NotANumberWritten", "nan_value.dsh", ReadError(13, "Type mismatch", 19)},
         DamagedCase{"ThirteenSymbols", "too_many_symbols.dsh",
                     ReadError(9, "A dial has more than 12 symbols", 22)},
+        DamagedCase{"NegativeSymbolCount", "negative_symbols.dsh",
+                    ReadError(9, "A dial has a negative number of symbols", 22)},
+        // Judged when read, before a line is kept for it.
+        DamagedCase{"TargetCountBeyondTheFile", "huge_target_count.dsh",
+                    ReadError(62, "Input past end of file", 30)},
         DamagedCase{"DialWithoutItsEnd", "missing_end_of_dial.dsh",
                     ReadError(62, "Input past end of file", 60)},
         DamagedCase{"ThreeHundredAndOneParetoCategories", "too_many_pareto_categories.dsh",

@@ -154,7 +154,7 @@ TEST_F(DashboardDocumentTest, ANewDialRepeatsTheNamePositionOfTheSlotBelow) {
 TEST_F(DashboardDocumentTest, AFreshDialHasTheValuesOfTheFieldTable) {
     platform::SaveSetting("Vedivurev", "Defaults", "NumberOfSymbols", "10");
     Doc().Dials[3].intIndicatorSymbols[11] = 4;  // left as the slot held it
-    Doc().DialChartData[3] = platform::Variant(platform::Long{7});
+    Doc().DialChartData[3] = std::make_shared<const PointTable>();
     Doc().Dials[2].lngShortDescriptionPositionMode = 2;
     Doc().InitDial(3, "x.kvf", 1);
     const DialRecord& d = Doc().Dials[3];
@@ -176,7 +176,7 @@ TEST_F(DashboardDocumentTest, AFreshDialHasTheValuesOfTheFieldTable) {
     EXPECT_EQ(d.vTargets.LBound(), 1);
     EXPECT_EQ(d.vTargets.UBound(), 1);
     EXPECT_EQ(d.vTargets(1), "");
-    EXPECT_TRUE(Doc().DialChartData[3].IsEmpty());
+    EXPECT_EQ(Doc().DialChartData[3], nullptr);
 }
 
 struct SymbolCountCase {

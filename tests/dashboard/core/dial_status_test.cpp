@@ -129,7 +129,7 @@ TEST_F(DocumentTest, ClearingForgetsTheChartsValues) {
     d.intNumberOfSymbols = 9;
     d.intIndicatorSymbols = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     d.strDescriptiveDialText = "Error";
-    Doc().DialChartData[0] = platform::Variant(Long{1});
+    Doc().DialChartData[0] = std::make_shared<const PointTable>();
     ClearDialValues(Doc(), 0, "No Data");
     EXPECT_EQ(d.blnChartValuesSet, 0);
     EXPECT_EQ(d.sngUCL, 0);
@@ -140,7 +140,7 @@ TEST_F(DocumentTest, ClearingForgetsTheChartsValues) {
     EXPECT_EQ(d.blnLCLToBeChecked, -1);
     EXPECT_EQ(d.strDescriptiveDialText, "No Data");
     EXPECT_THAT(d.intIndicatorSymbols, ElementsAre(10, 10, 10, 10, 10, 10, 10, 10, 10, 1, 1, 1));
-    EXPECT_TRUE(Doc().DialChartData[0].IsEmpty());
+    EXPECT_EQ(Doc().DialChartData[0], nullptr);
     d.strDescriptiveDialText = "Run of 8";
     ClearDialValues(Doc(), 0, "");
     EXPECT_EQ(d.strDescriptiveDialText, "Run of 8");

@@ -73,17 +73,17 @@ TEST_F(DialUpdateTest, NestedDashboardGetsFixedValues) {
     EXPECT_TRUE(platform::IsTrue(dial.blnChartValuesSet));
     EXPECT_EQ(dial.strDialName, "Sites");
     EXPECT_EQ(dial.intIndicatorSymbols[0], kNoSymbol);
-    EXPECT_TRUE(Doc().DialChartData[static_cast<std::size_t>(i)].IsEmpty());
+    EXPECT_EQ(Doc().DialChartData[static_cast<std::size_t>(i)], nullptr);
 }
 
 TEST_F(DialUpdateTest, ChartDialKeepsPointDataAsTable) {
     OpenExampleCopy();
     Run();
     const auto& data = Doc().DialChartData[static_cast<std::size_t>(DialOf("Training.kvf"))];
-    ASSERT_TRUE(data.IsArray());
-    EXPECT_EQ(data.AsArray().UBound(1), 7);
-    EXPECT_EQ(data.AsArray().UBound(2), 2);  // three points
-    EXPECT_EQ(data.AsArray().Element(tallyscope::RDAI_Data, 0).ToString(), "55");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Count(), 3);
+    EXPECT_EQ(data->Item(tallyscope::RDAI_Data, 0).ToString(), "55");
+    EXPECT_EQ(data->Number(tallyscope::RDAI_Data, 0), 55);
 }
 
 TEST_F(DialUpdateTest, OtherDocumentIsClearedAndNamed) {

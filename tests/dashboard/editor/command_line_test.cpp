@@ -1,6 +1,10 @@
 #include "dashboard/editor/logic/command_line.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace dashboard::editor {
 namespace {
@@ -29,6 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"  /home/a b/x.dsh  ", false, std::nullopt, "/home/a b/x.dsh"},
                       Case{"\"/home/a b/x.dsh\" trailing", false, std::nullopt, "/home/a b/x.dsh"},
                       Case{"\"/home/x.dsh", false, std::nullopt, "/home/x.dsh"},
+                      // Quotes that end the line hold the whole name, quotes inside too.
+                      Case{"\"/home/a\"b.dsh\"", false, std::nullopt, "/home/a\"b.dsh"},
+                      Case{"\"/jpeg x/y.dsh\"", false, std::nullopt, "/jpeg x/y.dsh"},
                       Case{"/jpeg x.dsh", true, std::nullopt, "x.dsh"},
                       Case{"/JPEG X.dsh", true, std::nullopt, "X.dsh"},
                       // The switch alone loses its blank in the trimming: a file name.
@@ -64,6 +71,33 @@ TEST(CommandLine, RelativeNamesBecomeAbsoluteAgainstTheWorkingFolder) {
     EXPECT_EQ(AbsoluteFileName("/work/", "../x.dsh"), "/x.dsh");
     EXPECT_EQ(AbsoluteFileName("/work", "/abs/x.dsh"), "/abs/x.dsh");
     EXPECT_EQ(AbsoluteFileName("/work", ""), "");
+}
+
+TEST(CommandLine, NamesWindows1252CannotHoldAreFound) {
+    EXPECT_EQ(ForeignFileName({"/jpeg", "caf\xC3\xA9.dsh"}), std::nullopt);
+    EXPECT_EQ(ForeignFileName({"/jpeg", "\xE5\x93\x81\xE8\xB3\xAA.dsh"}),
+              "\xE5\x93\x81\xE8\xB3\xAA.dsh");
+    EXPECT_EQ(ForeignFileName({"/jpeg \"/d/\xE5\x93\x81.dsh\""}), "/d/\xE5\x93\x81.dsh");
+    EXPECT_EQ(ForeignFileName({}), std::nullopt);
+}
+
+// A single argument naming an existing file is that file, whatever it holds.
+TEST(CommandLine, ASingleExistingFileIsTakenWhole) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("cmdline-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "update x");
+    std::ofstream(folder / "a\"b.dsh") << "x";
+    std::ofstream(folder / "update x" / "c.dsh") << "x";
+    const std::string base = folder.string();
+    for (const std::string name : {"a\"b.dsh", "update x/c.dsh"}) {
+        const std::string line = ProgramLine({base + "/" + name}, "/elsewhere");
+        EXPECT_EQ(ParseCommandLine(line).fileName, base + "/" + name) << line;
+        EXPECT_FALSE(ParseCommandLine(line).webPagesOnly);
+        EXPECT_EQ(ParseCommandLine(ProgramLine({name}, base)).fileName, base + "/" + name);
+    }
+    EXPECT_EQ(ParseCommandLine(ProgramLine({"/jpeg", "x.dsh"}, "/w")).fileName, "/w/x.dsh");
+    EXPECT_TRUE(ParseCommandLine(ProgramLine({"/jpeg", "x.dsh"}, "/w")).webPagesOnly);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include "support/file_size_limit.h"
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -433,6 +435,69 @@ TEST_F(ItemFileOnDiskTest, AWriteFailingHalfwayKeepsTheOldFile) {
     }
     EXPECT_EQ(ReadFileBytes(PathOf("a.dsh")), "old contents");
     EXPECT_EQ(Entries(), std::vector<std::string>{"a.dsh"});
+}
+
+// The limit cuts a write at its very first buffer (10 bytes) or deep inside
+// (4096): either way the failure is reported and the old file stays whole.
+struct CutWriteCase {
+    rlim_t limit;
+    std::size_t size;
+};
+
+class CutWriteTest : public ItemFileOnDiskTest,
+                     public ::testing::WithParamInterface<CutWriteCase> {};
+
+TEST_P(CutWriteTest, KeepsTheOldFileAndReportsTheFailure) {
+    WriteRaw(folder_ / "a.dsh", "old contents");
+    {
+        const test_support::FileSizeLimit limit(GetParam().limit);
+        EXPECT_THAT([&] { ReplaceFileAtomically(PathOf("a.dsh"), std::string(GetParam().size, 'n')); },
+                    RaisesError(75));
+    }
+    EXPECT_EQ(ReadFileBytes(PathOf("a.dsh")), "old contents");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.dsh"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, CutWriteTest,
+                         ::testing::Values(CutWriteCase{10, 100}, CutWriteCase{4096, 200000},
+                                           CutWriteCase{1, 2}));
+
+// Neither a FIFO (which would block open() for ever) nor an endless device
+// (which would take memory until the program ends) is read.
+TEST_F(ItemFileOnDiskTest, OnlyPlainFilesAreRead) {
+    ASSERT_EQ(::mkfifo((folder_ / "pipe.dsh").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder_ / "zero.dsh");
+    WriteRaw(folder_ / "real.dsh", "x");
+    fs::create_symlink(folder_ / "real.dsh", folder_ / "link.dsh");
+    EXPECT_THAT([&] { ReadFileBytes(PathOf("pipe.dsh")); }, RaisesError(75));
+    EXPECT_THAT([&] { ReadFileBytes(PathOf("zero.dsh")); }, RaisesError(75));
+    EXPECT_EQ(ReadFileBytes(PathOf("link.dsh")), "x");
+}
+
+// A killed run's temporary carries the program's mark and is removed at the
+// next save; a user's own copies beside the file, and a temporary young
+// enough to belong to a write still going on, stay.
+TEST_F(ItemFileOnDiskTest, OnlyOldMarkedTemporariesAreRemoved) {
+    WriteRaw(folder_ / "a.dsh.backup", "mine");
+    WriteRaw(folder_ / "a.dsh.XyZ123", "mine too");
+    WriteRaw(folder_ / ".a.dsh.vdtmp-old123", "left by a killed run");
+    WriteRaw(folder_ / ".a.dsh.vdtmp-new123", "being written");
+    fs::last_write_time(folder_ / ".a.dsh.vdtmp-old123",
+                        fs::file_time_type::clock::now() - std::chrono::hours(2));
+    ReplaceFileAtomically(PathOf("a.dsh"), "new");
+    std::vector<std::string> expected{".a.dsh.vdtmp-new123", "a.dsh", "a.dsh.XyZ123",
+                                      "a.dsh.backup"};
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(ReadFileBytes(PathOf("a.dsh")), "new");
+}
+
+TEST_F(ItemFileOnDiskTest, ReplacingKeepsTheOldFilesPermissions) {
+    WriteRaw(folder_ / "a.dsh", "old");
+    fs::permissions(folder_ / "a.dsh", fs::perms::owner_read | fs::perms::owner_write |
+                                           fs::perms::group_read);
+    ReplaceFileAtomically(PathOf("a.dsh"), "new");
+    EXPECT_EQ(fs::status(folder_ / "a.dsh").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 }  // namespace

@@ -100,6 +100,19 @@ TEST(DrawingText, PrintDrawsAliasedInForeColorBelowAndRightOfTheCurrentPoint) {
     EXPECT_EQ(surface.Font().Name(), "Arial");
 }
 
+// A damaged file's title of megabytes is measured and drawn as its first
+// 64K characters (wider than any picture), not shaped whole.
+TEST(DrawingText, TextsAreCutAt64KCharactersBeforeTheyAreMeasured) {
+    ImageSurface surface(10, 10);
+    surface.SetFont(Arial(1));
+    const std::string shown(65536, 'W');
+    const std::string huge = shown + std::string(4000000, 'W') + "\r\nsecond line";
+    EXPECT_EQ(surface.TextWidth(huge), surface.TextWidth(shown));
+    EXPECT_EQ(surface.TextHeight(huge), surface.TextHeight("W"));
+    surface.Print(huge, PrintEnd::kKeepLine);
+    EXPECT_EQ(surface.CurrentX(), surface.TextWidth(shown));
+}
+
 TEST(DrawingText, Arial12PointLineIsAboutEighteenPixels) {
     // 12 points at 96 per inch is a 16-pixel em; ascent plus descent of the
     // face is 1.117 em.

@@ -6,9 +6,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -136,9 +141,13 @@ TEST_F(SettingsTest, NamesIgnoreCaseAndKeepTheCaseFirstWritten) {
     EXPECT_EQ(GetSetting("vedivurev", "startup", "template"), "2");
     EXPECT_EQ(SettingsFile("vEdIvUrEv"), SettingsFolder() / "Vedivurev.ini");
     EXPECT_EQ(FileBytes(SettingsFolder() / "Vedivurev.ini"), "[StartUp]\nTemplate=2\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SettingsFolder()),
-                            std::filesystem::directory_iterator()),
-              1);
+    // One settings file (beside it only its lock file, which stays).
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(SettingsFolder())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Vedivurev.ini", "Vedivurev.ini.lock"}));
 }
 
 TEST_F(SettingsTest, UnusableApplicationNamesAreRefused) {
@@ -296,7 +305,8 @@ TEST_F(SettingsTest, WriteFailingHalfWayLeavesTheOldFileIntact) {
     EXPECT_EQ(GetSetting(kApp, "S", "Old"), "old value");
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(SettingsFolder())) {
-        names.push_back(entry.path().filename().string());
+        // The lock file stays by design: the kernel releases its lock.
+        if (entry.path().extension() != ".lock") names.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(names, std::vector<std::string>{"Vedivurev.ini"});
 }
@@ -311,6 +321,72 @@ TEST_F(SettingsTest, WriteIntoAnUnwritableFolderFailsCleanly) {
                                  std::filesystem::perm_options::add);
     EXPECT_EQ(GetSetting(kApp, "S", "Old"), "old value");
     EXPECT_EQ(GetSetting(kApp, "S", "New", "none"), "none");
+}
+
+
+// The smallest cut: a settings file of a few bytes cannot even begin.
+TEST_F(SettingsTest, WriteCutAtTheFirstBytesLeavesTheOldFileIntact) {
+    SaveSetting(kApp, "S", "Old", "old value");
+    const std::string before = FileBytes(SettingsFile(kApp));
+    {
+        const FileSizeLimit limit(10);
+        EXPECT_THROW(SaveSetting(kApp, "S", "New", std::string(100, 'x')), RuntimeError);
+    }
+    EXPECT_TRUE(FileBytes(SettingsFile(kApp)) == before) << "the old file was changed";
+    EXPECT_EQ(GetSetting(kApp, "S", "New", "none"), "none");
+}
+
+// A writer killed while it holds the lock must not hold up the next one: the
+// kernel releases the lock with the process.
+TEST_F(SettingsTest, AWriterKilledHoldingTheLockDoesNotBlockTheNext) {
+    SaveSetting(kApp, "S", "Old", "old value");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const std::string lockPath = SettingsFile(kApp).native() + ".lock";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0600);
+        if (lock < 0 || ::flock(lock, LOCK_EX) != 0) ::_exit(1);
+        (void)::write(ready[1], "x", 1);
+        for (;;) ::pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    const auto start = std::chrono::steady_clock::now();
+    SaveSetting(kApp, "S", "New", "new value");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
+        << "the write waited for a dead process's lock";
+    EXPECT_EQ(GetSetting(kApp, "S", "New"), "new value");
+}
+
+// A FIFO in the settings file's place is not opened for reading (it would
+// block for ever): the store reads it as unreadable and writes refuse it.
+TEST_F(SettingsTest, AFifoInPlaceOfTheFileDoesNotHang) {
+    std::filesystem::create_directories(SettingsFile(kApp).parent_path());
+    ASSERT_EQ(::mkfifo(SettingsFile(kApp).c_str(), 0600), 0);
+    EXPECT_EQ(GetSetting(kApp, "S", "Key", "default"), "default");
+    EXPECT_THROW(SaveSetting(kApp, "S", "Key", "x"), RuntimeError);
+}
+// A writer killed before its rename leaves a marked temporary: the next
+// write removes it (once it is old enough not to be a write in progress),
+// and a user's own copy beside the file stays.
+TEST_F(SettingsTest, AKilledWritersTemporaryIsRemovedAndOtherFilesStay) {
+    SaveSetting(kApp, "S", "Old", "old value");
+    const std::filesystem::path leftover = SettingsFolder() / ".Vedivurev.ini.vdtmp-abc123";
+    const std::filesystem::path backup = SettingsFolder() / "Vedivurev.ini.backup";
+    std::ofstream(leftover) << "cut";
+    std::ofstream(backup) << "mine";
+    std::filesystem::last_write_time(
+        leftover, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    SaveSetting(kApp, "S", "New", "new value");
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(backup));
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include "platform/stores/user_folders.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -79,12 +86,50 @@ TEST_F(UserFoldersTest, UniqueTemporaryFilesAreCreatedEmpty) {
     EXPECT_NE(first, second);
     for (const std::string& file : {first, second}) {
         const std::filesystem::path path(file);
-        EXPECT_EQ(path.parent_path(), TemporaryFolderPath());
+        EXPECT_EQ(path.parent_path().parent_path(), TemporaryFolderPath());
+        EXPECT_EQ(path.parent_path().string(), ProcessWorkFolder());
         EXPECT_TRUE(path.filename().string().starts_with("kvf")) << file;
         EXPECT_EQ(path.extension(), ".tmp");
         EXPECT_TRUE(std::filesystem::is_regular_file(path));
         EXPECT_EQ(std::filesystem::file_size(path), 0u);
     }
+}
+
+// A killed run's working folder (its lock free) is removed at the next
+// start with everything in it; a living run's folder and anything else in
+// the temporary folder stay.
+TEST_F(UserFoldersTest, KilledRunsWorkingFoldersAreRemoved) {
+    const std::filesystem::path temporary = TemporaryFolderPath() / "shared";
+    std::filesystem::create_directories(temporary / "vdwork-killed");
+    std::ofstream(temporary / "vdwork-killed" / ".lock") << "";
+    std::ofstream(temporary / "vdwork-killed" / "kvu123456.tmp") << "left";
+    std::filesystem::create_directories(temporary / "vdwork-living");
+    std::ofstream(temporary / "vdwork-living" / ".lock") << "";
+    std::ofstream(temporary / "kvu999999.tmp") << "someone else's";
+    std::filesystem::create_directories(temporary / "vdwork-not-ours");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int lock = ::open((temporary / "vdwork-living" / ".lock").c_str(), O_RDWR);
+        if (lock < 0 || ::flock(lock, LOCK_EX) != 0) ::_exit(1);
+        (void)::write(ready[1], "x", 1);
+        for (;;) ::pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    SetTemporaryFolder(temporary);
+    const std::filesystem::path made = std::filesystem::path(MakeUniqueTemporaryFile("kvu"));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_FALSE(std::filesystem::exists(temporary / "vdwork-killed"));
+    EXPECT_TRUE(std::filesystem::exists(temporary / "vdwork-living" / ".lock"));
+    EXPECT_TRUE(std::filesystem::exists(temporary / "kvu999999.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(temporary / "vdwork-not-ours"));
+    EXPECT_TRUE(std::filesystem::exists(made));
 }
 
 TEST_F(UserFoldersTest, UniqueTemporaryFileInAMissingFolderRaises) {

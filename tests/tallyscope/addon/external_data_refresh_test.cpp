@@ -109,7 +109,9 @@ TEST_F(ExternalDataRefreshTest, TheOptionsSayWhereTheImportStartsInTheSourceAndT
         EXPECT_EQ(GetArrayLine(), "clsData call GetArray " + t.expectedCall) << t.what;
         EXPECT_EQ(c.ExDataLastHAxLPosition, t.firstPosition) << t.what;
         EXPECT_EQ(Messages().Messages().size(), t.notice ? 1u : 0u) << t.what;
-        if (!t.endIndex.empty()) EXPECT_EQ(c.ExDatalngUpdateOptions, 2) << t.what;
+        if (!t.endIndex.empty()) {
+            EXPECT_EQ(c.ExDatalngUpdateOptions, 2) << t.what;
+        }
         if (t.notice) {
             EXPECT_EQ(Messages().Messages()[0].prompt.rfind(
                           "The data was attached in a later version of Kelvane, and the updating "

@@ -17,11 +17,13 @@ namespace fs = std::filesystem;
 
 class UndoRedoTest : public ChartTest {
   protected:
-    // The names of the files in the temporary folder, sorted.
+    // The names of the files in the process's working folder inside the
+    // temporary folder, sorted (its lock file aside).
     std::vector<std::string> TemporaryFiles() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(TemporaryFolderPath())) {
-            names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(platform::ProcessWorkFolder())) {
+            const std::string name = entry.path().filename().string();
+            if (name != ".lock") names.push_back(name);
         }
         std::sort(names.begin(), names.end());
         return names;
@@ -44,7 +46,7 @@ TEST_F(UndoRedoTest, AResetMakesAPairOfFilesHoldingTheHeader) {
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].substr(0, 3), "kvr");
     EXPECT_EQ(files[1].substr(0, 3), "kvu");
-    EXPECT_EQ(fs::path(state.UndoFileName).parent_path(), TemporaryFolderPath());
+    EXPECT_EQ(fs::path(state.UndoFileName).parent_path().parent_path(), TemporaryFolderPath());
     EXPECT_EQ(fs::path(state.UndoFileName).filename().string(), files[1]);
     EXPECT_EQ(fs::path(state.RedoFileName).filename().string(), files[0]);
     EXPECT_EQ(Bytes(state.UndoFileName), kHeader);
