@@ -251,7 +251,7 @@ bool OpenData(DashboardDocument& document, std::string_view path) {
         ShowCoreMessage(OpenErrorMessage(path, error), kStyleExclamation);
         return false;
     } catch (const std::bad_alloc&) {
-        ShowCoreMessage(ErrorMessage(OutOfMemory()), kStyleExclamation);
+        ShowCoreMessage(OpenErrorMessage(path, OutOfMemory()), kStyleExclamation);
         return false;
     }
     return OpenDataBytes(document, path, std::move(bytes));
@@ -270,7 +270,7 @@ bool OpenDataBytes(DashboardDocument& document, std::string_view path, std::stri
         ShowReadError(path, error, reader.LineNumber());
         return false;
     } catch (const std::bad_alloc&) {
-        ShowReadError(OutOfMemory(), reader.LineNumber());
+        ShowReadError(path, OutOfMemory(), reader.LineNumber());
         return false;
     }
     staged->strFilePath = path;

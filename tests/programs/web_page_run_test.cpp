@@ -391,7 +391,8 @@ TEST_P(WebPageRunFailureTest, EndsWithAStatusAndAMessageAndNoPicture) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.standardError;
     EXPECT_NE(run.standardError.find(c.message), std::string::npos) << run.standardError;
-    if (run.exitCode == 2) {
+    const bool refusedBeforeTheRun = c.damage == Damage::kForeignName;
+    if (run.exitCode == 2 && !refusedBeforeTheRun) {
         // A batch log tells which dashboard failed.
         EXPECT_NE(run.standardError.find(dashboard.string() + " could not be opened"),
                   std::string::npos)
@@ -401,9 +402,11 @@ TEST_P(WebPageRunFailureTest, EndsWithAStatusAndAMessageAndNoPicture) {
     EXPECT_EQ(TemporaryFilesLeft(TemporaryFolderPath()), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(RootFolder() / "Escaped.htm"));
     EXPECT_FALSE(fs::exists(ExampleFolder() / "pages" / "Escaped.htm"));
-    // Empty on every way out, also when the dashboard could not be opened.
-    EXPECT_EQ(Handshake("From"), "");
-    EXPECT_EQ(Handshake("To"), "");
+    // Empty on every way out, also when the dashboard could not be opened; a
+    // name refused before the run starts never touches the handshake.
+    const std::string untouched = refusedBeforeTheRun ? "never written" : "";
+    EXPECT_EQ(Handshake("From"), untouched);
+    EXPECT_EQ(Handshake("To"), untouched);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WebPageRunFailureTest, ::testing::ValuesIn(kFailures),
