@@ -9,6 +9,9 @@
 
 namespace platform {
 
+VariantArray::VariantArray(VariantType elementType, Storage elements)
+    : elementType_(elementType), elements_(std::move(elements)) {}
+
 namespace {
 
 [[noreturn]] void RaiseMismatch() { RaiseError(error_number::kTypeMismatch); }

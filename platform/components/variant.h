@@ -85,8 +85,8 @@ class VariantArray {
     bool operator==(const VariantArray&) const = default;
 
   private:
-    VariantArray(VariantType elementType, Storage elements)
-        : elementType_(elementType), elements_(std::move(elements)) {}
+    // Out of line: the storage of Variant elements is complete only there.
+    VariantArray(VariantType elementType, Storage elements);
 
     VariantType elementType_;
     Storage elements_;
