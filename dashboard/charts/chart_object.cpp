@@ -64,6 +64,13 @@ DrawAddOnInfo ReadDrawAddOnInfo(std::string_view strAdditionalInfo) {
     return info;
 }
 
+std::string ChartViewTitle(std::string_view dashboardTitle, std::string_view viewName) {
+    std::string title(dashboardTitle);
+    const std::size_t at = platform::LCase(title).find("dashboard");
+    if (at != std::string::npos) title.replace(at, 9, viewName);
+    return title;
+}
+
 bool clsChartObject::DrawForExternal(std::string_view strAdditionalInfo) {
     DrawAddOnInfo info;
     if (!strAdditionalInfo.empty()) info = ReadDrawAddOnInfo(strAdditionalInfo);

@@ -87,6 +87,10 @@ struct VerticalName {
     Single fontSize = 0;
 };
 
+// The dashboard title with its first "dashboard", in any case, replaced by
+// the view's name.
+std::string ChartViewTitle(std::string_view dashboardTitle, std::string_view viewName);
+
 class clsChartObject {
   public:
     virtual ~clsChartObject() = default;

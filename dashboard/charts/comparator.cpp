@@ -48,10 +48,7 @@ std::optional<Integer> DialIndexOf(const gaugery::clsDial& dial) {
 }  // namespace
 
 std::string ComparatorTitle(std::string_view dashboardTitle) {
-    std::string title(dashboardTitle);
-    const std::size_t at = platform::LCase(title).find("dashboard");
-    if (at != std::string::npos) title.replace(at, 9, "Comparator");
-    return title;
+    return ChartViewTitle(dashboardTitle, "Comparator");
 }
 
 void clsComparator::DrawSqrChart(platform::DrawingSurface& surface, bool, Integer, Integer,

@@ -1,0 +1,34 @@
+#pragma once
+// A chart dial's point table as the Pareto chart reads it: typed columns,
+// read once per drawing. This is the only place that knows how the display
+// stores a dial's point table (DialChartData), so a change of that layout
+// changes only ReadParetoPoints.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/components/variant.h"
+#include "platform/runtime/types.h"
+
+namespace dashboard::charts {
+
+using platform::Integer;
+using platform::Single;
+
+struct ParetoPoints {
+    std::vector<char> in;                  // data-in flag set
+    std::vector<Single> value;             // plotted value
+    std::vector<platform::Long> symbol;     // symbol code as stored
+    std::vector<std::optional<Single>> ucl;  // no number: no limit
+    std::vector<std::optional<Single>> lcl;
+    std::vector<std::string> label;
+    std::vector<std::string> lowerLabel;
+    std::vector<std::string> fullDateLabel;
+
+    Integer Count() const { return static_cast<Integer>(value.size()); }
+};
+
+// The typed columns of a DialChartData entry; none when it holds no table.
+std::optional<ParetoPoints> ReadParetoPoints(const platform::Variant& entry);
+
+}  // namespace dashboard::charts
