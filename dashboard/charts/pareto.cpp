@@ -171,11 +171,11 @@ void clsParetoDraw::MeasureAxisTexts(platform::DrawingSurface& SRC, bool quick) 
         h = TextHeight(SRC, text);
     };
     if (!quick) {
-        const bool turned = SelectRotatedFont(SRC);
+        const bool failed = SelectRotatedFont(SRC);  // true: no turned font to release
         const Single length = StoreSingle(frame_.bottom - frame_.top - w1234 - keyH_);
         fit(texts_.strAxisTextA[1], length, sizeVA_, wVA_, hVA_);
         fit(texts_.strAxisTextB[1], length, sizeVB_, wVB_, hVB_);
-        if (turned) RestoreFont(SRC);
+        if (!failed) RestoreFont(SRC);
     }
     sethaxisfont(SRC);
     sizeHA_ = SRC.Font().Size();

@@ -1,19 +1,69 @@
 #include "dashboard/display/later_features.h"
 
 #include "dashboard/charts/comparator.h"
+#include "dashboard/charts/pareto.h"
 #include "dashboard/display/display_window.h"
 #include "platform/runtime/errors.h"
 
 namespace dashboard::display {
+namespace {
 
-bool DrawComparatorChart(const ChartViewDrawing& drawing) {
-    charts::clsComparator chart;
+using charts::ParetoPosition;
+using platform::Integer;
+using platform::Single;
+
+// The positions of a drawn Pareto chart, kept until the next drawing.
+class KeptParetoChart final : public ParetoChartObject {
+  public:
+    explicit KeptParetoChart(const charts::ParetoPositionStore& positions)
+        : positions_(positions) {}
+    Single sngCategoryXCentre(Integer index) const override {
+        return positions_.Get(ParetoPosition::kCategoryXCentre, index);
+    }
+    Single sngCategoryYCentre(Integer index) const override {
+        return positions_.Get(ParetoPosition::kCategoryYCentre, index);
+    }
+    Single sngCategoryWidth(Integer index) const override {
+        return positions_.Get(ParetoPosition::kCategoryWidth, index);
+    }
+    Single sngCategoryHeight(Integer index) const override {
+        return positions_.Get(ParetoPosition::kCategoryHeight, index);
+    }
+    Single sngNameOfCategoryXCentre(Integer index) const override {
+        return positions_.Get(ParetoPosition::kNameXCentre, index);
+    }
+    Single sngNameOfCategoryYCentre(Integer index) const override {
+        return positions_.Get(ParetoPosition::kNameYCentre, index);
+    }
+    Single sngNameOfCategoryWidth(Integer index) const override {
+        return positions_.Get(ParetoPosition::kNameWidth, index);
+    }
+    Single sngNameOfCategoryHeight(Integer index) const override {
+        return positions_.Get(ParetoPosition::kNameHeight, index);
+    }
+    Single intPositionCategoryReference(Integer index) const override {
+        return positions_.Get(ParetoPosition::kCategoryReference, index);
+    }
+
+  private:
+    charts::ParetoPositionStore positions_;
+};
+
+// The drawing variables both chart views take from the display.
+void SetUpChart(charts::clsChartObject& chart, const ChartViewDrawing& drawing) {
     chart.picTemp1 = &drawing.picTemp1;
     chart.picTemp2 = &drawing.picTemp2;
     chart.DrawPictureObject = &drawing.DrawPictureObject;
     chart.blnDrawPictureIsPrinter = false;
     chart.document = &drawing.document;
     chart.model = &drawing.model;
+}
+
+}  // namespace
+
+bool DrawComparatorChart(const ChartViewDrawing& drawing) {
+    charts::clsComparator chart;
+    SetUpChart(chart, drawing);
     try {
         return chart.DrawForExternal(drawing.strAdditionalInfo);
     } catch (const platform::RuntimeError&) {
@@ -21,7 +71,19 @@ bool DrawComparatorChart(const ChartViewDrawing& drawing) {
     }
 }
 
-std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing&) { return nullptr; }
+// A drawing ended by the error rule keeps nothing (no web picture is made
+// from it); one with nothing to draw still counts as drawn.
+std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing& drawing) {
+    charts::clsParetoDraw chart;
+    SetUpChart(chart, drawing);
+    chart.ParetoNumber = drawing.document.Pareto.intCategoryCount;
+    try {
+        if (!chart.DrawForExternal(drawing.strAdditionalInfo)) return nullptr;
+    } catch (const platform::RuntimeError&) {
+        return nullptr;
+    }
+    return std::make_shared<KeptParetoChart>(chart.Positions());
+}
 
 void DrawOtherProgramLinksDials(frmDisplay&, platform::DrawingSurface&, bool) {}
 

@@ -29,9 +29,20 @@ struct ChartViewDrawing {
 };
 
 // The Pareto chart kept from the last drawing for hit tests and image maps.
+// Each position accessor takes the bar position, 1 (the leftmost bar) to
+// 300, and raises error 9 for any other; values are in the picture's pixels.
 class ParetoChartObject {
   public:
     virtual ~ParetoChartObject() = default;
+    virtual platform::Single sngCategoryXCentre(platform::Integer index) const = 0;
+    virtual platform::Single sngCategoryYCentre(platform::Integer index) const = 0;
+    virtual platform::Single sngCategoryWidth(platform::Integer index) const = 0;
+    virtual platform::Single sngCategoryHeight(platform::Integer index) const = 0;
+    virtual platform::Single sngNameOfCategoryXCentre(platform::Integer index) const = 0;
+    virtual platform::Single sngNameOfCategoryYCentre(platform::Integer index) const = 0;
+    virtual platform::Single sngNameOfCategoryWidth(platform::Integer index) const = 0;
+    virtual platform::Single sngNameOfCategoryHeight(platform::Integer index) const = 0;
+    virtual platform::Single intPositionCategoryReference(platform::Integer index) const = 0;
 };
 
 // The Comparator view, drawn by a new chart object each time; false when it
