@@ -17,33 +17,20 @@ class KeptParetoChart final : public ParetoChartObject {
   public:
     explicit KeptParetoChart(const charts::ParetoPositionStore& positions)
         : positions_(positions) {}
-    Single sngCategoryXCentre(Integer index) const override {
-        return positions_.Get(ParetoPosition::kCategoryXCentre, index);
+#define KEPT_PARETO_POSITION(name, what)                   \
+    Single name(Integer index) const override {             \
+        return positions_.Get(ParetoPosition::what, index); \
     }
-    Single sngCategoryYCentre(Integer index) const override {
-        return positions_.Get(ParetoPosition::kCategoryYCentre, index);
-    }
-    Single sngCategoryWidth(Integer index) const override {
-        return positions_.Get(ParetoPosition::kCategoryWidth, index);
-    }
-    Single sngCategoryHeight(Integer index) const override {
-        return positions_.Get(ParetoPosition::kCategoryHeight, index);
-    }
-    Single sngNameOfCategoryXCentre(Integer index) const override {
-        return positions_.Get(ParetoPosition::kNameXCentre, index);
-    }
-    Single sngNameOfCategoryYCentre(Integer index) const override {
-        return positions_.Get(ParetoPosition::kNameYCentre, index);
-    }
-    Single sngNameOfCategoryWidth(Integer index) const override {
-        return positions_.Get(ParetoPosition::kNameWidth, index);
-    }
-    Single sngNameOfCategoryHeight(Integer index) const override {
-        return positions_.Get(ParetoPosition::kNameHeight, index);
-    }
-    Single intPositionCategoryReference(Integer index) const override {
-        return positions_.Get(ParetoPosition::kCategoryReference, index);
-    }
+    KEPT_PARETO_POSITION(sngCategoryXCentre, kCategoryXCentre)
+    KEPT_PARETO_POSITION(sngCategoryYCentre, kCategoryYCentre)
+    KEPT_PARETO_POSITION(sngCategoryWidth, kCategoryWidth)
+    KEPT_PARETO_POSITION(sngCategoryHeight, kCategoryHeight)
+    KEPT_PARETO_POSITION(sngNameOfCategoryXCentre, kNameXCentre)
+    KEPT_PARETO_POSITION(sngNameOfCategoryYCentre, kNameYCentre)
+    KEPT_PARETO_POSITION(sngNameOfCategoryWidth, kNameWidth)
+    KEPT_PARETO_POSITION(sngNameOfCategoryHeight, kNameHeight)
+    KEPT_PARETO_POSITION(intPositionCategoryReference, kCategoryReference)
+#undef KEPT_PARETO_POSITION
 
   private:
     charts::ParetoPositionStore positions_;
