@@ -167,6 +167,18 @@ bool ParetoCategoryFilter::Belongs(const ParetoPoints& points, const std::vector
     return true;
 }
 
+bool ParetoCategoryFilter::TellUnknownType() const {
+    if (rule_ != Rule::kNone) return false;
+    messages_.Tell(message_);
+    return true;
+}
+
+bool ParetoCategoryFilter::Keeps(const ParetoPoints& points, const std::vector<Long>& keys,
+                                 std::size_t j, Integer k) const {
+    if (rule_ == Rule::kNone || k < 1 || k > static_cast<Integer>(kParetoCategorySlots)) return true;
+    return Belongs(points, keys, j, k);
+}
+
 std::vector<char> ParetoCategoryFilter::Apply(const ParetoPoints& points,
                                               const std::vector<Long>& keys, Integer k) const {
     std::vector<char> in = points.in;
@@ -268,9 +280,12 @@ void ParetoData::AddCategoryContributions(ParetoArray& array, const std::vector<
         const std::vector<Long> keys = filter.Keys(points);
         const Long m = std::min<Long>(array.P, points.Count() - 1);
         for (Integer k = 1; k <= array.K; ++k) {
-            const std::vector<char> in = filter.Apply(points, keys, k);
+            filter.TellUnknownType();
             for (Long j = 0; j <= m; ++j) {
-                if (in[static_cast<std::size_t>(j)]) array.Cell(k, j) += points.value[static_cast<std::size_t>(j)];
+                const auto at = static_cast<std::size_t>(j);
+                if (points.in[at] && filter.Keeps(points, keys, at, k)) {
+                    array.Cell(k, j) += points.value[at];
+                }
             }
         }
     }

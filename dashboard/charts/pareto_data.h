@@ -77,6 +77,12 @@ class ParetoCategoryFilter {
     // The data-in flags of `points` with those outside category k cleared.
     std::vector<char> Apply(const ParetoPoints& points, const std::vector<Long>& keys,
                             Integer k) const;
+    // Whether counted point j stays in category k (no copy of the flags).
+    bool Keeps(const ParetoPoints& points, const std::vector<Long>& keys, std::size_t j,
+               Integer k) const;
+    // Tells the category type's message, when it has one; true then (every
+    // point stays).
+    bool TellUnknownType() const;
 
   private:
     enum class Rule { kSymbol, kWeekday, kMonth, kQuarter, kExact, kContains, kNone };

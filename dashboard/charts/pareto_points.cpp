@@ -1,5 +1,7 @@
 #include "dashboard/charts/pareto_points.h"
 
+#include <charconv>
+
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text.h"
 #include "tallyscope/service/read_kv_files.h"
@@ -17,20 +19,25 @@ class TextTable {
     explicit TextTable(const platform::VariantArray& cells) : cells_(cells) {}
 
     bool Fits() const {
-        return cells_.Rank() == 2 && cells_.LBound(1) <= tallyscope::RDAI_Data &&
+        return cells_.Rank() == 2 && cells_.ElementType() == platform::VariantType::kString &&
+               cells_.LBound(1) <= tallyscope::RDAI_Data &&
                cells_.UBound(1) >= tallyscope::RDAI_LCL;
     }
     Long First() const { return cells_.LBound(2); }
     Long Last() const { return cells_.UBound(2); }
-    std::string Text(Long row, Long point) const {
-        const Variant cell = cells_.Element(row, point);
-        return cell.IsEmpty() ? std::string() : cell.ToString();
+    const std::string& Text(Long row, Long point) const {
+        return cells_.As<std::string>()(row, point);
     }
     std::optional<Single> Number(Long row, Long point) const {
-        const Variant cell = cells_.Element(row, point);
-        if (cell.IsNumeric()) return cell.ToSingle();
-        if (cell.Type() != platform::VariantType::kString) return std::nullopt;
-        const std::optional<platform::Double> number = platform::ParseLocaleNumber(cell.AsString());
+        const std::string& text = Text(row, point);
+        if (text.empty()) return std::nullopt;
+        // Whole numbers, the common case, need no locale.
+        long whole = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+        if (error == std::errc() && end == text.data() + text.size() && text.size() < 10) {
+            return static_cast<Single>(whole);
+        }
+        const std::optional<platform::Double> number = platform::ParseLocaleNumber(text);
         if (!number) return std::nullopt;
         return static_cast<Single>(*number);
     }

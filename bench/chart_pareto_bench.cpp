@@ -1,0 +1,140 @@
+// The Pareto chart of a large dashboard: 300 chart dials of 1,000 points
+// each, as 300 chart bars, 37 symbol categories or 50 search-text
+// categories. The display redraws it on every update: the preparation and
+// the whole drawing on a full-HD picture should each stay under 300 ms.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "dashboard/charts/pareto.h"
+#include "dashboard/charts/pareto_data.h"
+#include "dashboard/core/dashboard_document.h"
+#include "gaugery/model/business_objective.h"
+#include "gaugery/model/dashboard.h"
+#include "gaugery/model/dial.h"
+#include "gaugery/model/dials.h"
+#include "platform/drawing/surface.h"
+#include "platform/stores/settings.h"
+
+namespace {
+
+using platform::Long;
+
+void StartApplication() {
+    static int argc = 1;
+    static char name[] = "chart_pareto_bench";
+    static char* argv[] = {name, nullptr};
+    static const std::unique_ptr<QGuiApplication> app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        const auto folder = std::filesystem::temp_directory_path() / "chart_pareto_bench";
+        std::filesystem::create_directories(folder);
+        platform::SetSettingsFolder(folder);
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }();
+}
+
+enum class Bars { kCharts, kSymbols, kSearchTexts };
+
+// The texts the display stores: values, flags, labels, symbols and limits.
+platform::Variant PointTable(int chart) {
+    constexpr Long kPoints = 1000;
+    auto cells = platform::VariantArray::Dimensioned(platform::VariantType::kString, 2, 0, 7, 0,
+                                                     kPoints - 1);
+    for (Long j = 0; j < kPoints; ++j) {
+        const std::string row[8] = {std::to_string((j * 7 + chart) % 97 - 10),
+                                    "1",
+                                    "Batch " + std::to_string(j % 60),
+                                    std::to_string(j % 40),
+                                    "",
+                                    "80",
+                                    "40",
+                                    "0"};
+        for (Long r = 0; r < 8; ++r) cells.SetElement(r, j, platform::Variant(row[r]));
+    }
+    return platform::Variant(std::move(cells));
+}
+
+struct LargePareto {
+    dashboard::DashboardDocument document;
+    std::shared_ptr<gaugery::clsDashboard> model = std::make_shared<gaugery::clsDashboard>();
+};
+
+std::unique_ptr<LargePareto> Build(Bars bars) {
+    auto large = std::make_unique<LargePareto>();
+    large->model->SetTitle("Quality dashboard of all plants");
+    large->document.intHighestDial = 299;
+    large->document.print.BackgroundColour = 0xFFFFFF;
+    for (int g = 0; g < 20; ++g) {
+        auto group = large->model->BusinessObjectives()->Add();
+        group->SetName("Plant " + std::to_string(g + 1));
+        for (int d = 0; d < 15; ++d) {
+            const int slot = g * 15 + d;
+            large->document.InitDial(static_cast<platform::Integer>(slot),
+                                     "chart" + std::to_string(slot) + ".kvf", 0);
+            large->document.Dial(static_cast<platform::Integer>(slot)).strDialName =
+                "Line " + std::to_string(slot) + " scrap";
+            large->document.DialChartData[static_cast<std::size_t>(slot)] = PointTable(slot);
+            auto dial = group->Dials()->Add();
+            dial->SetTag(std::to_string(slot));
+        }
+    }
+    dashboard::ParetoSettings& pareto = large->document.Pareto;
+    pareto.blnBarsAreCharts = bars == Bars::kCharts ? platform::kTrue : platform::kFalse;
+    pareto.lngMakeType = 3;
+    pareto.lngCategoryType = bars == Bars::kSearchTexts ? 2 : 0;
+    pareto.strTypeCode = "nx";
+    pareto.intCategoryCount = bars == Bars::kCharts ? 0 : bars == Bars::kSymbols ? 37 : 50;
+    for (int k = 0; k < pareto.intCategoryCount; ++k) {
+        pareto.strCategoryNames[static_cast<std::size_t>(k)] = "Cause " + std::to_string(k + 1);
+        pareto.strCategoryReferences[static_cast<std::size_t>(k)] =
+            bars == Bars::kSymbols ? std::to_string(k == 36 ? -1 : k + 1) : "batch " + std::to_string(k);
+    }
+    return large;
+}
+
+void BM_PrepareParetoData(benchmark::State& state) {
+    StartApplication();
+    const auto large = Build(static_cast<Bars>(state.range(0)));
+    for (auto _ : state) {
+        dashboard::charts::ParetoMessages messages([](std::string_view) {});
+        dashboard::charts::ParetoData data(large->document, messages);
+        data.ParetoNumber = large->document.Pareto.intCategoryCount;
+        if (!data.PrepareParetoData("Quality dashboard")) {
+            state.SkipWithError("nothing prepared");
+            break;
+        }
+        benchmark::DoNotOptimize(data.ParetoBars.front().sngValue);
+    }
+}
+BENCHMARK(BM_PrepareParetoData)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_ParetoDrawForExternal(benchmark::State& state) {
+    StartApplication();
+    const auto large = Build(static_cast<Bars>(state.range(0)));
+    platform::ImageSurface picture(1920, 1080);
+    platform::ImageSurface temp1(1, 1);
+    platform::ImageSurface temp2(1, 1);
+    for (auto _ : state) {
+        picture.Cls();
+        dashboard::charts::clsParetoDraw chart;
+        chart.DrawPictureObject = &picture;
+        chart.picTemp1 = &temp1;
+        chart.picTemp2 = &temp2;
+        chart.document = &large->document;
+        chart.model = large->model.get();
+        chart.ParetoNumber = large->document.Pareto.intCategoryCount;
+        chart.showMessage = [](std::string_view) {};
+        if (!chart.DrawForExternal("DrawPicture;v1;0;0;0;0;0;0;0;1;") || !chart.Prepared()) {
+            state.SkipWithError("the drawing failed");
+            break;
+        }
+        benchmark::DoNotOptimize(picture.GetPixel(960, 540));
+    }
+}
+BENCHMARK(BM_ParetoDrawForExternal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
