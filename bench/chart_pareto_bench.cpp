@@ -4,6 +4,8 @@
 // the whole drawing on a full-HD picture should each stay under 300 ms.
 #include <benchmark/benchmark.h>
 
+#include "chart_bench_support.h"
+
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -24,18 +26,6 @@ namespace {
 
 using platform::Long;
 
-void StartApplication() {
-    static int argc = 1;
-    static char name[] = "chart_pareto_bench";
-    static char* argv[] = {name, nullptr};
-    static const std::unique_ptr<QGuiApplication> app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        const auto folder = std::filesystem::temp_directory_path() / "chart_pareto_bench";
-        std::filesystem::create_directories(folder);
-        platform::SetSettingsFolder(folder);
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
-}
 
 enum class Bars { kCharts, kSymbols, kSearchTexts };
 
@@ -97,7 +87,7 @@ std::unique_ptr<LargePareto> Build(Bars bars) {
 }
 
 void BM_PrepareParetoData(benchmark::State& state) {
-    StartApplication();
+    chart_bench::StartApplication("chart_pareto_bench");
     const auto large = Build(static_cast<Bars>(state.range(0)));
     for (auto _ : state) {
         dashboard::charts::ParetoMessages messages([](std::string_view) {});
@@ -113,26 +103,19 @@ void BM_PrepareParetoData(benchmark::State& state) {
 BENCHMARK(BM_PrepareParetoData)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_ParetoDrawForExternal(benchmark::State& state) {
-    StartApplication();
+    chart_bench::StartApplication("chart_pareto_bench");
     const auto large = Build(static_cast<Bars>(state.range(0)));
-    platform::ImageSurface picture(1920, 1080);
-    platform::ImageSurface temp1(1, 1);
-    platform::ImageSurface temp2(1, 1);
+    chart_bench::Pictures pictures;
     for (auto _ : state) {
-        picture.Cls();
         dashboard::charts::clsParetoDraw chart;
-        chart.DrawPictureObject = &picture;
-        chart.picTemp1 = &temp1;
-        chart.picTemp2 = &temp2;
-        chart.document = &large->document;
-        chart.model = large->model.get();
+        pictures.SetUp(chart, large->document, *large->model);
         chart.ParetoNumber = large->document.Pareto.intCategoryCount;
         chart.showMessage = [](std::string_view) {};
         if (!chart.DrawForExternal("DrawPicture;v1;0;0;0;0;0;0;0;1;") || !chart.Prepared()) {
             state.SkipWithError("the drawing failed");
             break;
         }
-        benchmark::DoNotOptimize(picture.GetPixel(960, 540));
+        benchmark::DoNotOptimize(pictures.picture.GetPixel(960, 540));
     }
 }
 BENCHMARK(BM_ParetoDrawForExternal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
