@@ -173,6 +173,18 @@ bool ParetoCategoryFilter::TellUnknownType() const {
     return true;
 }
 
+const std::vector<char>* ParetoCategoryFilter::LabelCategories(const std::string& lowerLabel,
+                                                               Integer count) const {
+    if (rule_ != Rule::kExact && rule_ != Rule::kContains) return nullptr;
+    auto [at, added] = labelCategories_.try_emplace(lowerLabel);
+    if (added) {
+        const ParetoPoints one{{1}, {0}, {0}, {{}}, {{}}, {lowerLabel}, {lowerLabel}, {""}};
+        const std::vector<Long> noKeys(1, 0);
+        for (Integer k = 1; k <= count; ++k) at->second.push_back(Keeps(one, noKeys, 0, k) ? 1 : 0);
+    }
+    return &at->second;
+}
+
 bool ParetoCategoryFilter::Keeps(const ParetoPoints& points, const std::vector<Long>& keys,
                                  std::size_t j, Integer k) const {
     if (rule_ == Rule::kNone || k < 1 || k > static_cast<Integer>(kParetoCategorySlots)) return true;
@@ -272,6 +284,21 @@ std::optional<ParetoArray> ParetoData::GetParetoArray(const std::vector<ParetoCh
     return array;
 }
 
+// Search-text categories by each point's label, worked out once per label.
+bool ParetoData::AddByLabel(ParetoArray& array, const ParetoCategoryFilter& filter,
+                            const ParetoPoints& points, Long m) {
+    for (Long j = 0; j <= m; ++j) {
+        const auto at = static_cast<std::size_t>(j);
+        if (!points.in[at]) continue;
+        const std::vector<char>* categories = filter.LabelCategories(points.lowerLabel[at], array.K);
+        if (categories == nullptr) return false;
+        for (Integer k = 1; k <= array.K; ++k) {
+            if ((*categories)[static_cast<std::size_t>(k - 1)]) array.Cell(k, j) += points.value[at];
+        }
+    }
+    return filter.LabelCategories(std::string(), array.K) != nullptr;
+}
+
 void ParetoData::AddCategoryContributions(ParetoArray& array, const std::vector<ParetoChart>& charts) {
     const ParetoCategoryFilter filter(settings_, messages_);
     for (const ParetoChart& chart : charts) {
@@ -279,6 +306,7 @@ void ParetoData::AddCategoryContributions(ParetoArray& array, const std::vector<
         const ParetoPoints& points = *chart.points;
         const std::vector<Long> keys = filter.Keys(points);
         const Long m = std::min<Long>(array.P, points.Count() - 1);
+        if (AddByLabel(array, filter, points, m)) continue;
         for (Integer k = 1; k <= array.K; ++k) {
             filter.TellUnknownType();
             for (Long j = 0; j <= m; ++j) {

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dashboard/charts/pareto_points.h"
@@ -83,6 +84,9 @@ class ParetoCategoryFilter {
     // Tells the category type's message, when it has one; true then (every
     // point stays).
     bool TellUnknownType() const;
+    // Search texts: categories 1 to `count` a label (lower case) belongs to,
+    // worked out once per distinct label of the drawing; null for other types.
+    const std::vector<char>* LabelCategories(const std::string& lowerLabel, Integer count) const;
 
   private:
     enum class Rule { kSymbol, kWeekday, kMonth, kQuarter, kExact, kContains, kNone };
@@ -96,6 +100,7 @@ class ParetoCategoryFilter {
     Rule rule_ = Rule::kNone;
     std::vector<Long> symbolRefs_;  // category k at k - 1
     std::vector<std::string> searchTexts_;
+    mutable std::unordered_map<std::string, std::vector<char>> labelCategories_;
 };
 
 // The Pareto array: labels 0 to P, bar references and cells (k, j).
@@ -143,6 +148,8 @@ class ParetoData {
     // False when the make type is undefined for this dial.
     bool ApplyMakeType(ParetoPoints& points, const DialRecord& dial);
     void AddCategoryContributions(ParetoArray& array, const std::vector<ParetoChart>& charts);
+    static bool AddByLabel(ParetoArray& array, const ParetoCategoryFilter& filter,
+                           const ParetoPoints& points, Long m);
     void SetChartContributions(ParetoArray& array, const std::vector<ParetoChart>& charts);
     static void CheckLabels(ParetoArray& array, const std::vector<ParetoChart>& charts);
     void ComposeTexts(std::string_view dashboardTitle, const ParetoArray& array);
