@@ -3,6 +3,8 @@
 // the chart on every update, so one drawing should stay under 150 ms.
 #include <benchmark/benchmark.h>
 
+#include "chart_bench_support.h"
+
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -20,20 +22,6 @@
 
 namespace {
 
-// Fonts need the application object; the settings come from an empty folder
-// of their own, so the defaults apply.
-void StartApplication() {
-    static int argc = 1;
-    static char name[] = "chart_comparator_bench";
-    static char* argv[] = {name, nullptr};
-    static const std::unique_ptr<QGuiApplication> app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        const auto folder = std::filesystem::temp_directory_path() / "chart_comparator_bench";
-        std::filesystem::create_directories(folder);
-        platform::SetSettingsFolder(folder);
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
-}
 
 struct LargeComparator {
     dashboard::DashboardDocument document;
@@ -70,24 +58,17 @@ std::unique_ptr<LargeComparator> Build() {
 }
 
 void BM_ComparatorDrawForExternal(benchmark::State& state) {
-    StartApplication();
+    chart_bench::StartApplication("chart_comparator_bench");
     const auto large = Build();
-    platform::ImageSurface picture(1920, 1080);
-    platform::ImageSurface temp1(1, 1);
-    platform::ImageSurface temp2(1, 1);
+    chart_bench::Pictures pictures;
     for (auto _ : state) {
-        picture.Cls();
         dashboard::charts::clsComparator chart;
-        chart.DrawPictureObject = &picture;
-        chart.picTemp1 = &temp1;
-        chart.picTemp2 = &temp2;
-        chart.document = &large->document;
-        chart.model = large->model.get();
+        pictures.SetUp(chart, large->document, *large->model);
         if (!chart.DrawForExternal("DrawPicture;v1;0;0;0;0;0;0;0;1;")) {
             state.SkipWithError("the drawing failed");
             break;
         }
-        benchmark::DoNotOptimize(picture.GetPixel(960, 540));
+        benchmark::DoNotOptimize(pictures.picture.GetPixel(960, 540));
     }
 }
 BENCHMARK(BM_ComparatorDrawForExternal)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 #include "dashboard/charts/chart_object.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "gaugery/model/dial.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
@@ -62,6 +64,21 @@ DrawAddOnInfo ReadDrawAddOnInfo(std::string_view strAdditionalInfo) {
     for (Single& margin : *info.marg) margin = platform::CSng(NumberField(rest));
     info.PrintingFontShrinkSent = platform::CSng(NumberField(rest));
     return info;
+}
+
+std::optional<Integer> ModelDialIndex(const gaugery::clsDial& dial) {
+    const std::optional<Double> index = platform::ParseNumber(dial.Tag());
+    if (!index || *index < 0 || *index > kDialSlots - 1 || *index != std::floor(*index)) {
+        return std::nullopt;
+    }
+    return static_cast<Integer>(*index);
+}
+
+std::string ChartViewTitle(std::string_view dashboardTitle, std::string_view viewName) {
+    std::string title(dashboardTitle);
+    const std::size_t at = platform::LCase(title).find("dashboard");
+    if (at != std::string::npos) title.replace(at, 9, viewName);
+    return title;
 }
 
 bool clsChartObject::DrawForExternal(std::string_view strAdditionalInfo) {

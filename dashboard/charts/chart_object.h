@@ -68,6 +68,10 @@ struct ChartFrame {
     std::string title;
     Single titleWidth = 0;
     Single titleHeight = 0;
+    // Room the title leaves at the left (texts written up the left edge)
+    // and takes off its width besides.
+    Single titleIndent = 0;
+    Single titleSpare = 0;
 };
 
 // The value axis as drawn: its labels and where it stands.
@@ -86,6 +90,13 @@ struct VerticalName {
     std::string lines;  // broken into "_"-separated lines
     Single fontSize = 0;
 };
+
+// The dashboard title with its first "dashboard", in any case, replaced by
+// the view's name.
+std::string ChartViewTitle(std::string_view dashboardTitle, std::string_view viewName);
+
+// The document dial a model dial shows (its tag), when it is a dial slot.
+std::optional<Integer> ModelDialIndex(const gaugery::clsDial& dial);
 
 class clsChartObject {
   public:
@@ -162,6 +173,13 @@ class clsChartObject {
     // it was written.
     bool WriteNoFilesText(platform::DrawingSurface& SRC, const std::optional<Margins>& marg,
                           std::string_view message);
+    using DrawingSteps = std::vector<std::function<void()>>;
+    // Runs steps one by one under the error rule; false: the drawing ended.
+    bool RunSteps(const DrawingSteps& steps);
+    // The first steps of every drawing: margins and font scale, printer
+    // warm-up, the half character, line width and bold, settled margins.
+    DrawingSteps SetUpSteps(platform::DrawingSurface& SRC, const std::optional<Margins>& marg,
+                            Single PrintingFontShrinkSent);
     // Margins, font scale, printer warm-up, line width and the surface set-up.
     void TakeMargins(const std::optional<Margins>& marg, Single PrintingFontShrinkSent);
     void WarmUpPrinter(platform::DrawingSurface& SRC);
@@ -172,11 +190,16 @@ class clsChartObject {
     void SetChartArea(platform::DrawingSurface& SRC);
     // The title in the title font, shrunk to the chart width less 15.
     void FitTitle(platform::DrawingSurface& SRC);
+    // Shrinks the surface's font from `startSize` until `text` fits `width`.
+    void FitTextSize(platform::DrawingSurface& SRC, std::string_view text, Single width,
+                     Single startSize);
     void DrawFrame(platform::DrawingSurface& SRC);
     void DrawChartKey(platform::DrawingSurface& SRC);
     // Writes the title centred at the top; on screen its hit box goes to the model.
     void PrintTitle(platform::DrawingSurface& SRC);
     void MakeRoomForTitle(platform::DrawingSurface& SRC);
+    // Scales the value axis from lowest to highest and keeps it as graph state 1.
+    void SetValueScale(Single lowest, Single highest);
     // The labels of graph state 1's value axis and the widest of them.
     void MakeValueAxisLabels(platform::DrawingSurface& SRC);
     // Ticks and labels of the value axis at axisX from frame_.bottom up to frame_.top.

@@ -135,9 +135,47 @@ void clsChartObject::SetChartArea(platform::DrawingSurface& SRC) {
 void clsChartObject::FitTitle(platform::DrawingSurface& SRC) {
     settitlefont(SRC);
     ChartTextMeasurer measurer(SRC, *measure);
-    FitFontSize(measurer, frame_.title, static_cast<Single>(frame_.chartWidth - kTitleRoom), -1);
+    FitFontSize(measurer, frame_.title,
+                static_cast<Single>(frame_.chartWidth - kTitleRoom - frame_.titleSpare), -1);
     frame_.titleWidth = TextWidth(SRC, frame_.title);
     frame_.titleHeight = TextHeight(SRC, frame_.title);
+}
+
+bool clsChartObject::RunSteps(const DrawingSteps& steps) {
+    for (const auto& step : steps) {
+        if (!Step(step)) return false;
+    }
+    return true;
+}
+
+clsChartObject::DrawingSteps clsChartObject::SetUpSteps(platform::DrawingSurface& SRC,
+                                                        const std::optional<Margins>& marg,
+                                                        Single PrintingFontShrinkSent) {
+    return {
+        [this, marg, PrintingFontShrinkSent] { TakeMargins(marg, PrintingFontShrinkSent); },
+        [this, &SRC] { WarmUpPrinter(SRC); },
+        [this, &SRC] { MeasureHalfCharacter(SRC); },
+        [this, &SRC] { SetLineWidthAndBold(SRC); },
+        [this, &SRC] { SettleMargins(SRC); },
+    };
+}
+
+void clsChartObject::SetValueScale(Single lowest, Single highest) {
+    axis.upper = highest;
+    axis.lower = lowest;
+    scales();
+    SaveGraphState(1);
+    const Double scale = platform::PowerOfTen(static_cast<int>(axis.exponent));
+    valueAxis_.axisTop = StoreSingle(axis.upper * scale);
+    valueAxis_.axisBottom = StoreSingle(axis.lower * scale);
+    valueAxis_.axisRange =
+        StoreSingle(static_cast<Double>(valueAxis_.axisTop) - valueAxis_.axisBottom);
+}
+
+void clsChartObject::FitTextSize(platform::DrawingSurface& SRC, std::string_view text,
+                                 Single width, Single startSize) {
+    ChartTextMeasurer measurer(SRC, *measure);
+    FitFontSize(measurer, text, width, startSize);
 }
 
 void clsChartObject::DrawFrame(platform::DrawingSurface& SRC) {
@@ -158,7 +196,9 @@ void clsChartObject::DrawChartKey(platform::DrawingSurface& SRC) {
 void clsChartObject::PrintTitle(platform::DrawingSurface& SRC) {
     FitTitle(SRC);
     const Double gap = Int(frame_.titleHeight / 16.0);
-    const Double titleX = Int((frame_.chartWidth - frame_.titleWidth - 6 * gap) / 2);
+    const Double titleX =
+        Int((frame_.chartWidth - frame_.titleIndent - frame_.titleWidth - 6 * gap) / 2) +
+        frame_.titleIndent;
     gprin(SRC, CInt(titleX + 3 * gap), CInt(frame_.top + 2 * gap), frame_.title,
           model->TitleColour());
     if (printerFlag_) return;

@@ -37,21 +37,10 @@ bool LimitUsable(std::string_view text) {
 }
 
 // The dial record behind a model dial, when its tag holds one.
-std::optional<Integer> DialIndexOf(const gaugery::clsDial& dial) {
-    const std::optional<Double> index = platform::ParseNumber(dial.Tag());
-    if (!index || *index < 0 || *index > kDialSlots - 1 || *index != std::floor(*index)) {
-        return std::nullopt;
-    }
-    return static_cast<Integer>(*index);
-}
-
 }  // namespace
 
 std::string ComparatorTitle(std::string_view dashboardTitle) {
-    std::string title(dashboardTitle);
-    const std::size_t at = platform::LCase(title).find("dashboard");
-    if (at != std::string::npos) title.replace(at, 9, "Comparator");
-    return title;
+    return ChartViewTitle(dashboardTitle, "Comparator");
 }
 
 void clsComparator::DrawSqrChart(platform::DrawingSurface& surface, bool, Integer, Integer,
@@ -66,12 +55,8 @@ void clsComparator::DrawSqrChart(platform::DrawingSurface& surface, bool, Intege
     // The first and last column passed in give way to 1 and the count.
     startv_ = 1;
     // From here on every error goes to the error rule.
-    const std::vector<std::function<void()>> steps = {
-        [&] { TakeMargins(marg, PrintingFontShrinkSent); },
-        [&] { WarmUpPrinter(SRC); },
-        [&] { MeasureHalfCharacter(SRC); },
-        [&] { SetLineWidthAndBold(SRC); },
-        [&] { SettleMargins(SRC); },
+    if (!RunSteps(SetUpSteps(SRC, marg, PrintingFontShrinkSent))) return;
+    const DrawingSteps steps = {
         [&] { ReadColumnValues(); },
         [&] { SetCommonScale(); },
         [&] { SetUpSurface(SRC); },
@@ -91,9 +76,7 @@ void clsComparator::DrawSqrChart(platform::DrawingSurface& surface, bool, Intege
         [&] { DrawAxes(SRC); },
         [&] { DrawValueAxisTicks(SRC, axisX_); },
     };
-    for (const auto& step : steps) {
-        if (!Step(step)) return;
-    }
+    if (!RunSteps(steps)) return;
     for (std::size_t k = 0; k < columns_.size(); ++k) {
         if (!Step([&] { DrawName(SRC, k); })) return;
     }
@@ -113,7 +96,7 @@ void clsComparator::GatherColumns() {
         const auto dials = group->Dials();
         for (Long d = 1; d <= dials->Count(); ++d) {
             const auto dial = dials->Item(d);
-            const std::optional<Integer> index = DialIndexOf(*dial);
+            const std::optional<Integer> index = ModelDialIndex(*dial);
             if (!index || DialKindOf(document->Dial(*index).strFileName) != DialKind::kChart) {
                 continue;
             }
@@ -148,15 +131,7 @@ void clsComparator::SetCommonScale() {
             highest = std::max(highest, column.values[j]);
         }
     }
-    axis.upper = highest;
-    axis.lower = lowest;
-    scales();
-    SaveGraphState(1);
-    const Double scale = platform::PowerOfTen(static_cast<int>(axis.exponent));
-    valueAxis_.axisTop = StoreSingle(axis.upper * scale);
-    valueAxis_.axisBottom = StoreSingle(axis.lower * scale);
-    valueAxis_.axisRange =
-        StoreSingle(static_cast<Double>(valueAxis_.axisTop) - valueAxis_.axisBottom);
+    SetValueScale(lowest, highest);
 }
 
 void clsComparator::PlaceColumns() {

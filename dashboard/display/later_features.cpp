@@ -1,12 +1,54 @@
 #include "dashboard/display/later_features.h"
 
 #include "dashboard/charts/comparator.h"
-#include "dashboard/display/display_window.h"
+#include "dashboard/charts/pareto.h"
 #include "dashboard/core/msg_input_boxes.h"
+#include "dashboard/display/display_window.h"
 #include "platform/dialogs/message_service.h"
 #include "platform/runtime/errors.h"
 
 namespace dashboard::display {
+namespace {
+
+using charts::ParetoPosition;
+
+// The positions of a drawn Pareto chart, kept until the next drawing.
+class KeptParetoChart final : public ParetoChartObject {
+  public:
+    explicit KeptParetoChart(const charts::ParetoPositionStore& positions)
+        : positions_(positions) {}
+
+  protected:
+    ParetoBarPosition BarPosition(Integer position) const override {
+        auto at = [&](ParetoPosition what) { return positions_.Get(what, position); };
+        ParetoBarPosition bar;
+        bar.sngCategoryXCentre = at(ParetoPosition::kCategoryXCentre);
+        bar.sngCategoryYCentre = at(ParetoPosition::kCategoryYCentre);
+        bar.sngCategoryWidth = at(ParetoPosition::kCategoryWidth);
+        bar.sngCategoryHeight = at(ParetoPosition::kCategoryHeight);
+        bar.sngNameOfCategoryXCentre = at(ParetoPosition::kNameXCentre);
+        bar.sngNameOfCategoryYCentre = at(ParetoPosition::kNameYCentre);
+        bar.sngNameOfCategoryWidth = at(ParetoPosition::kNameWidth);
+        bar.sngNameOfCategoryHeight = at(ParetoPosition::kNameHeight);
+        bar.intPositionCategoryReference = at(ParetoPosition::kCategoryReference);
+        return bar;
+    }
+
+  private:
+    charts::ParetoPositionStore positions_;
+};
+
+// The drawing variables both chart views take from the display.
+void SetUpChart(charts::clsChartObject& chart, const ChartViewDrawing& drawing) {
+    chart.picTemp1 = &drawing.picTemp1;
+    chart.picTemp2 = &drawing.picTemp2;
+    chart.DrawPictureObject = &drawing.DrawPictureObject;
+    chart.blnDrawPictureIsPrinter = false;
+    chart.document = &drawing.document;
+    chart.model = &drawing.model;
+}
+
+}  // namespace
 
 ParetoBarPosition ParetoChartObject::Checked(Integer position) const {
     if (position < 1 || position > kParetoBarPositions) {
@@ -22,12 +64,7 @@ void NotAvailableYet(std::string_view what) {
 
 bool DrawComparatorChart(const ChartViewDrawing& drawing) {
     charts::clsComparator chart;
-    chart.picTemp1 = &drawing.picTemp1;
-    chart.picTemp2 = &drawing.picTemp2;
-    chart.DrawPictureObject = &drawing.DrawPictureObject;
-    chart.blnDrawPictureIsPrinter = false;
-    chart.document = &drawing.document;
-    chart.model = &drawing.model;
+    SetUpChart(chart, drawing);
     try {
         return chart.DrawForExternal(drawing.strAdditionalInfo);
     } catch (const platform::RuntimeError&) {
@@ -35,7 +72,19 @@ bool DrawComparatorChart(const ChartViewDrawing& drawing) {
     }
 }
 
-std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing&) { return nullptr; }
+// A drawing ended by the error rule keeps nothing (no web picture is made
+// from it); one with nothing to draw still counts as drawn.
+std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing& drawing) {
+    charts::clsParetoDraw chart;
+    SetUpChart(chart, drawing);
+    chart.ParetoNumber = drawing.document.Pareto.intCategoryCount;
+    try {
+        if (!chart.DrawForExternal(drawing.strAdditionalInfo)) return nullptr;
+    } catch (const platform::RuntimeError&) {
+        return nullptr;
+    }
+    return std::make_shared<KeptParetoChart>(chart.Positions());
+}
 
 void DrawOtherProgramLinksDials(frmDisplay&, platform::DrawingSurface&, bool) {}
 

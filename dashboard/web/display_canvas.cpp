@@ -1,7 +1,11 @@
 #include "dashboard/web/display_canvas.h"
 
+#include <algorithm>
+
 #include "dashboard/display/display_window.h"
+#include "dashboard/display/later_features.h"
 #include "gaugery/model/dashboard.h"
+#include "platform/runtime/numbers.h"
 
 namespace dashboard::web {
 
@@ -21,7 +25,22 @@ platform::ImageSurface* DisplayCanvas::DrawPicture(Long width, Long height, Sing
 
 DrawnPicture DisplayCanvas::LastDrawing() {
     const auto model = window_.DrawingModel();
-    return model ? DrawnPictureFromModel(*model) : DrawnPicture{};
+    DrawnPicture drawn = model ? DrawnPictureFromModel(*model) : DrawnPicture{};
+    const auto pareto = window_.KeptParetoChart();
+    if (!pareto) return drawn;
+    drawn.drawnAsPareto = true;
+    // Positions 1 to the category count; the store publishes at most 300.
+    const Integer count =
+        std::clamp<Integer>(window_.Document().Pareto.intCategoryCount, 0, 300);
+    for (Integer p = 1; p <= count; ++p) {
+        drawn.paretoBars.push_back(
+            {{pareto->sngCategoryXCentre(p), pareto->sngCategoryYCentre(p),
+              pareto->sngCategoryWidth(p), pareto->sngCategoryHeight(p)},
+             {pareto->sngNameOfCategoryXCentre(p), pareto->sngNameOfCategoryYCentre(p),
+              pareto->sngNameOfCategoryWidth(p), pareto->sngNameOfCategoryHeight(p)},
+             platform::CInt(pareto->intPositionCategoryReference(p))});
+    }
+    return drawn;
 }
 
 void DisplayCanvas::RestoreDisplay() {

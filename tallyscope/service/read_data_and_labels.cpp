@@ -15,16 +15,25 @@ platform::Variant OptionalSingle(const std::optional<Single>& value) {
     return value ? platform::Variant(*value) : platform::Variant();
 }
 
-// Labels remade with full dates, where the label kind has dates to show.
+// Whether a daily label definition holds its first date (day, month, year).
+bool HasStartDate(WorkingChart& c) {
+    return !c.HAxlD(3).empty() && !c.HAxlD(4).empty() && !c.HAxlD(5).empty();
+}
+
+// Labels remade with full dates, where the label kind has dates to show:
+// daily labels show the date only (entry 2) in layout 0 (entry 6), weekly
+// ones take layout 0 (entry 4). Entries 1 and 5 (first weekday, year) and
+// the weekly year (entry 3) are the chart's own and stay. Daily labels
+// without a first date (weekday names only) have no dates to show.
 void MakeFullDateLabels(Integer intFirst) {
     WorkingChart& c = Chart();
     if ((c.HAxLT == label_kind::kWorkingDays || c.HAxLT == label_kind::kEveryDay) &&
-        !c.HAxlD(1).empty()) {
-        c.HAxlD(1) = "2";
-        c.HAxlD(5) = "0";
+        !c.HAxlD(1).empty() && HasStartDate(c)) {
+        c.HAxlD(2) = "2";
+        c.HAxlD(6) = "0";
         MakeDateLabels(intFirst, kFalse);
     } else if (c.HAxLT == label_kind::kWeeks) {
-        c.HAxlD(3) = "0";
+        c.HAxlD(4) = "0";
         MakeDateLabels(intFirst, kFalse);
     }
 }

@@ -6,6 +6,7 @@
 // high) so layouts do not depend on the installed fonts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "dashboard/charts/chart_object.h"
 #include "dashboard/charts/comparator.h"
 #include "dashboard/core/dashboard_document.h"
+#include "dashboard/core/point_table.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"
 #include "gaugery/model/dial.h"
@@ -21,6 +23,7 @@
 #include "gaugery/render/render_test_support.h"
 #include "platform/dialogs/message_service.h"
 #include "platform/runtime/locale.h"
+#include "platform/runtime/number_text.h"
 #include "support/isolated_environment.h"
 
 namespace dashboard::charts::testing {
@@ -35,6 +38,33 @@ struct DialSpec {
     std::string valueText = "15";
     std::string file = "chart.kvf";
 };
+
+// A dial's point table from the texts of each point's eight rows (by the
+// reader's indices: value, flag, label, symbol, full-date label, UCL, centre,
+// LCL), in the locale's number form; an empty or non-number limit is none.
+inline std::shared_ptr<const PointTable> TextPointTable(
+    const std::vector<std::array<std::string, 8>>& points) {
+    tallyscope::ReadDataAndLabels data;
+    data.Resize(static_cast<Long>(points.size()));
+    auto number = [](const std::string& text) { return platform::ParseLocaleNumber(text); };
+    auto limit = [&](const std::string& text) -> std::optional<Single> {
+        const auto value = number(text);
+        if (!value) return std::nullopt;
+        return static_cast<Single>(*value);
+    };
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        const auto& rows = points[j];
+        data.Data[j] = number(rows[0]).value_or(0);
+        data.DataIn[j] = static_cast<Integer>(number(rows[1]).value_or(0));
+        data.Labels[j] = rows[2];
+        data.Symbols[j] = static_cast<Integer>(number(rows[3]).value_or(0));
+        data.FullDateLabels[j] = rows[4];
+        data.UCL[j] = limit(rows[5]);
+        data.Centre[j] = limit(rows[6]);
+        data.LCL[j] = limit(rows[7]);
+    }
+    return std::make_shared<const PointTable>(data);
+}
 
 inline constexpr Long kWhite = 0xFFFFFF;
 inline constexpr Long kGroupColours[] = {0x0000C0, 0x008000, 0xC00000};

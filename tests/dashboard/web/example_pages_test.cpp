@@ -50,5 +50,47 @@ TEST_F(ExamplePagesTest, ThreeImageSizesOfTheExample) {
     EXPECT_EQ(ReadSetting(settings::kCompletedTo), "");
 }
 
+// The Pareto view with bars as categories: a picture for the whole chart and
+// one per category, the bars and names linking to the category pictures.
+TEST_F(ExamplePagesTest, ParetoCategoryPagesOfTheExample) {
+    const fs::path folder = OpenExample();
+    SaveSetting(settings::kUseScreenResolution, "0");
+    SaveSetting(settings::kDimensionsDefaultIndex, "0");
+    platform::SaveSetting("Kelvane", "Jpeg", "Dimensions0", "800\t600\t800\t600");
+    Doc().DashboardDisplay = display_kind::kPareto;
+    ParetoSettings& pareto = Doc().Pareto;
+    pareto.blnBarsAreCharts = platform::kFalse;
+    pareto.intCategoryToShow = 0;
+    pareto.intCategoryCount = 2;
+    pareto.lngCategoryType = 2;  // search text, containment
+    pareto.strTypeCode = "nx";
+    pareto.strCategoryNames[0] = "Ones";
+    pareto.strCategoryReferences[0] = "1";
+    pareto.strCategoryNames[1] = "Twos";
+    pareto.strCategoryReferences[1] = "2";
+    EXPECT_TRUE(MakeWebPageViaHiddenDisplay(Doc()));
+    std::string page;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".htm") && name.find("Example") != std::string::npos) {
+            page += platform::ReadFileBytes(entry.path().string());
+        }
+    }
+    for (const char* category : {"cat0", "cat1", "cat2"}) {
+        bool found = false;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            found = found || (name.find(category) != std::string::npos && name.ends_with(".jpg"));
+        }
+        EXPECT_TRUE(found) << category;
+    }
+    // Each category's bar and name: two areas apiece.
+    for (const char* link : {"#cat1", "#cat2"}) {
+        std::size_t count = 0;
+        for (std::size_t at = page.find(link); at != std::string::npos; at = page.find(link, at + 1)) ++count;
+        EXPECT_GE(count, 2u) << link;
+    }
+}
+
 }  // namespace
 }  // namespace dashboard::web

@@ -69,6 +69,9 @@ struct ChartSpec {
     std::vector<RefLine> referenceLines;  // at most 4
     bool scaleReversed = false;
     std::optional<AttachedData> externalData;
+    // The label kind and its ten definition texts (none: no " haxl " section).
+    int labelKind = 0;
+    std::vector<std::string> labelDefinition;
 };
 
 inline std::string Number(double value) {
@@ -82,6 +85,7 @@ inline std::string Line(const std::string& text) { return text + "\r\n"; }
 inline std::string Keywords(const ChartSpec& spec) {
     std::string keywords = " xv dp ";
     if (!spec.symbols.empty()) keywords += "symb ";
+    if (!spec.labelDefinition.empty()) keywords += "haxl ";
     if (spec.partitions != 1) keywords += "partitions ";
     if (spec.externalData) keywords += "database ";
     if (spec.targetWithin) keywords += "blntargetwithin ";
@@ -120,6 +124,13 @@ inline std::string OptionalSections(const ChartSpec& spec) {
     if (!spec.symbols.empty()) {
         text += Line("\"\x83\"");
         for (int code : spec.symbols) text += Line(std::to_string(code));
+    }
+    if (!spec.labelDefinition.empty()) {
+        std::string line = std::to_string(spec.labelKind) + ",0";
+        for (std::size_t k = 0; k < 10; ++k) {
+            line += ",\"" + (k < spec.labelDefinition.size() ? spec.labelDefinition[k] : "") + "\"";
+        }
+        text += Line(line);
     }
     if (spec.partitions != 1) text += Line(std::to_string(spec.partitions) + ",-1,-1");
     if (const auto& data = spec.externalData) {

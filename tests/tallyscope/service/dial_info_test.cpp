@@ -501,3 +501,38 @@ TEST_F(DialInfoTest, UnknownChartTypeKeepsTheValueAsItsLimits) {
 
 }  // namespace
 }  // namespace tallyscope::dial_tests
+
+namespace tallyscope::dial_tests {
+namespace {
+
+// Date-labelled charts give full dates of their points, whatever the labels
+// show: daily charts with weekday names, weekly charts with dates.
+TEST_F(DialInfoTest, FullDateLabelsOfDateChartsAreTheDates) {
+    struct Case {
+        int kind;
+        std::vector<std::string> definition;
+        std::vector<std::string> labels;
+        std::vector<std::string> fullDates;
+    } cases[] = {
+        {2, {"1", "1", "15", "12", "2003"}, {"Mon", "Tue", "Wed"},
+         {"15 Dec 2003", "16 Dec 2003", "17 Dec 2003"}},
+        {2, {"1", "1"}, {"Mon", "Tue", "Wed"}, {"Mon", "Tue", "Wed"}},  // no first date
+        {3, {"15", "12", "2003"}, {"15 Dec 03", "22 Dec 03", "29 Dec 03"},
+         {"15 Dec 2003", "22 Dec 2003", "29 Dec 2003"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ChartSpec spec;
+        spec.values = Values({1, 2, 3});
+        spec.labels = c.labels;
+        spec.labelKind = c.kind;
+        spec.labelDefinition = c.definition;
+        const DialInfo d = Dial(WriteChart("dates.kvf", spec));
+        ASSERT_TRUE(d.vReadDataAndLabels);
+        EXPECT_EQ(d.vReadDataAndLabels->FullDateLabels, c.fullDates);
+        EXPECT_EQ(d.vReadDataAndLabels->Labels, c.labels);
+    }
+}
+
+}  // namespace
+}  // namespace tallyscope::dial_tests
