@@ -115,7 +115,7 @@ void frmDisplay::CreateFileAndEditMenus() {
     AddMenuItem(file, "mnuFileOpenAllInKelvane", "Open All &Charts in Kelvane",
                 [this] { mnuFileOpenAllInKelvane_Click(); });
     file->addSeparator();
-    AddMenuItem(file, "mnuOptionsPrint", "&Print Vedivurev ...", [] { NotAvailableYet("Printing"); });
+    AddMenuItem(file, "mnuOptionsPrint", "&Print Vedivurev ...", [this] { mnuOptionsPrint_Click(); });
     AddMenuItem(file, "mnuOptionsPrintSetup", "Print Set&up ...",
                 [] { NotAvailableYet("The printer set-up"); });
     QMenu* edit = AddMenu(menuBar_, "mnuEdit", "&Edit");

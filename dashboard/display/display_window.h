@@ -146,6 +146,9 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     // Either notice label pressed: the Update menu pops up there.
     void lblDialsNotAllUpdated_MouseDown(QPoint globalAt);
     QMenu* UpdateMenu() const { return mnuUpdate_; }
+    // File > Print (display_printing.cpp): the dials on the program's
+    // printer, with the document's margins, copies and orientation.
+    void mnuOptionsPrint_Click();
 
     // --- The charting program (display_kelvane.cpp) -------------------------
     // Has the charting program work on the TAB-ended chart files (the
@@ -213,6 +216,7 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void RunAfter(AfterCommand after);
     void UpdateNow();
     void ToggleUpdateOption(bool& state, const SettingKey& key);
+    void PreparePrinterModel(gaugery::clsDashboard& model);
     QLabel* StatusPanel(std::string_view key) const;
     void ToggleViewOption(bool DisplayViewOptions::*option, bool relayout);
     void mnuViewDialsDashboard_Click(Long displayType);

@@ -1,7 +1,12 @@
 // Printing: the chart views' drawing information string, the copy loop of
 // the progress window, and a dials copy that fails its margin check.
 #include <filesystem>
+#include <fstream>
 
+#include <QAction>
+#include <QApplication>
+
+#include "dashboard/display/display_window.h"
 #include "dashboard/display/printing.h"
 #include "display_test_support.h"
 #include "gaugery/model/dashboard.h"
@@ -79,6 +84,32 @@ TEST_F(PrintCopiesTest, AMarginErrorWritesNoPageAndDrawsNoExtras) {
     EXPECT_FALSE(extrasDrawn);
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_EQ(Messages().Messages().size(), 1u);
+}
+
+int PdfPageCount(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string key = "/Type /Page";
+    int count = 0;
+    for (auto at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + 1)) {
+        if (at + key.size() >= pdf.size() || pdf[at + key.size()] != 's') ++count;
+    }
+    return count;
+}
+
+TEST_F(PrintCopiesTest, FilePrintWritesTheExampleOnOnePdfPage) {
+    OpenExampleCopy();
+    const auto pdf = RootFolder() / "example.pdf";
+    platform::SaveSetting("Vedivurev", "Printing", "PdfFile", pdf.string());
+    frmDisplay display(Doc());
+    display.resize(900, 650);
+    display.show();
+    QApplication::processEvents();  // the first activation reads and draws
+    display.MenuAction("mnuOptionsPrint")->trigger();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+    EXPECT_TRUE(Messages().Messages().empty());
+    display.Unload();
 }
 
 }  // namespace
