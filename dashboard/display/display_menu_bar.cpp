@@ -10,6 +10,7 @@
 #include "dashboard/core/program_helpers.h"
 #include "dashboard/display/display_window.h"
 #include "dashboard/display/later_features.h"
+#include "dashboard/display/min_font_sizes_dialog.h"
 #include "dashboard/display/picture_box.h"
 #include "dashboard/display/update_options.h"
 #include "platform/runtime/number_text.h"
@@ -130,7 +131,12 @@ void frmDisplay::CreateOptionsMenu() {
     connect(options, &QMenu::aboutToShow, this,
             [this] { ApplyMarks(OptionsMenuMarks(document_, blnViewMaximised_)); });
     AddMenuItem(options, "mnuOptionsMinFontsSizes", "&Minimum Font Sizes ...",
-                [] { NotAvailableYet("Setting the minimum font sizes"); });
+                [this] {
+                    blnIgnorePaintUpdate = true;
+                    const bool changed = ChooseMinFontSizes(document_, this);
+                    blnIgnorePaintUpdate = false;
+                    if (changed) ShowAndRefreshDashboard(false, true, 1);
+                });
     options->addSeparator();
     QMenu* logo = AddSubMenu(options, "mnuOptionsLogo", "&Logo");
     AddMenuItem(logo, "mnuOptionsLogoNone", "(&none)", [this] { RunAfter(SetNoLogo(document_)); }, true);
