@@ -19,7 +19,7 @@ namespace dashboard::display {
 // the command goes on, as an unknown printer name leaves its printer as it was.
 void frmDisplay::PreparePrinterModel(gaugery::clsDashboard& model) {
     const PrintSettings& print = document_.print;
-    Quietly([&] { model.SetPrinterName(platform::DefaultPrinterName()); });
+    Quietly([&] { model.SetPrinterName(ProgramPrinterName()); });
     Quietly([&] { model.SetPrintLandscape(print.intOrientation == 2); });
     Quietly([&] { model.SetMarginTop(print.sngTopMargin); });
     Quietly([&] { model.SetMarginLeft(print.sngLeftMargin); });

@@ -3,11 +3,39 @@
 #include "dashboard/core/msg_input_boxes.h"
 #include "gaugery/model/dashboard.h"
 #include "platform/dialogs/message_service.h"
+#include "platform/dialogs/common_dialogs.h"
 #include "platform/printing/print_document.h"
+#include "platform/printing/printers.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/number_text.h"
 
 namespace dashboard::display {
+
+namespace {
+std::string& ChosenPrinter() {
+    static std::string chosen;
+    return chosen;
+}
+}  // namespace
+
+std::string ProgramPrinterName() {
+    for (const platform::PrinterInfo& printer : platform::Printers()) {
+        if (printer.name == ChosenPrinter()) return printer.name;
+    }
+    return platform::DefaultPrinterName();
+}
+
+void SetProgramPrinterName(std::string name) { ChosenPrinter() = std::move(name); }
+
+void ChooseProgramPrinter() {
+    platform::PrinterRequest request;
+    request.title = "Print Setup";
+    for (const platform::PrinterInfo& printer : platform::Printers()) request.printerNames.push_back(printer.name);
+    request.currentPrinter = ProgramPrinterName();
+    if (const auto choice = platform::CurrentCommonDialogService()->ChoosePrinter(request)) {
+        SetProgramPrinterName(choice->printerName);
+    }
+}
 
 std::string PrintDrawingInfo(const PrintMargins& margins, const PrintMargins& minimumMargins,
                              platform::Double twipsPerPixelX, platform::Double twipsPerPixelY) {

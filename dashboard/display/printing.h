@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/types.h"
 
@@ -16,6 +17,15 @@ class PrinterSurface;
 }
 
 namespace dashboard::display {
+
+// The program's printer for this run: the one Print Set-up chose, else the
+// platform's default ("PDF" without a system printer). The system's default
+// is never changed.
+std::string ProgramPrinterName();
+void SetProgramPrinterName(std::string name);
+// Print Set-up: the printer dialog over the printers; a choice becomes the
+// program's printer, Cancel changes nothing.
+void ChooseProgramPrinter();
 
 // Margins in twips, index 0 top, 1 right, 2 bottom, 3 left.
 using PrintMargins = std::array<platform::Double, 4>;

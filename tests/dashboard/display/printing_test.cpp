@@ -10,6 +10,7 @@
 #include "dashboard/display/printing.h"
 #include "display_test_support.h"
 #include "gaugery/model/dashboard.h"
+#include "platform/dialogs/common_dialogs.h"
 #include "platform/printing/printers.h"
 #include "platform/runtime/errors.h"
 #include "platform/stores/settings.h"
@@ -84,6 +85,23 @@ TEST_F(PrintCopiesTest, AMarginErrorWritesNoPageAndDrawsNoExtras) {
     EXPECT_FALSE(extrasDrawn);
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_EQ(Messages().Messages().size(), 1u);
+}
+
+TEST_F(PrintCopiesTest, PrintSetupChoosesTheProgramsPrinterEveryOfferedNameIsAccepted) {
+    auto dialogs = std::make_shared<platform::ScriptedCommonDialogService>();
+    platform::InstallCommonDialogService(dialogs);
+    dialogs->QueuePrinter(std::nullopt);  // Cancel
+    ChooseProgramPrinter();
+    EXPECT_EQ(ProgramPrinterName(), platform::DefaultPrinterName());
+    dialogs->QueuePrinter(platform::PrinterChoice{"PDF"});
+    ChooseProgramPrinter();
+    EXPECT_EQ(ProgramPrinterName(), "PDF");
+    platform::InstallCommonDialogService(nullptr);
+    gaugery::clsDashboard model;
+    for (const platform::PrinterInfo& printer : platform::Printers()) {
+        EXPECT_NO_THROW(model.SetPrinterName(printer.name)) << printer.name;
+    }
+    SetProgramPrinterName("");
 }
 
 int PdfPageCount(const std::filesystem::path& file) {
