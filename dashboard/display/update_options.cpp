@@ -2,7 +2,6 @@
 // and information boxes: they decide when the dials are read again.
 #include "dashboard/display/update_options.h"
 
-#include <cfenv>
 #include <cmath>
 
 #include <QCursor>
@@ -60,8 +59,7 @@ UpdateDelayPanel DataUpdatingPanel(bool blnExternalDataUpdateOn, const std::stri
 std::optional<std::string> UpdateDelayFromAnswer(std::string_view answer) {
     const auto number = platform::ParseLocaleNumber(answer);
     if (!number) return std::nullopt;
-    std::fesetround(FE_TONEAREST);
-    double delay = std::nearbyint(*number);  // halves to even
+    double delay = std::nearbyint(*number);  // halves to even in the default rounding mode
     if (delay < 0) delay = 0;
     if (delay > kLargestStoredDelay) return std::nullopt;
     return platform::CStr(static_cast<platform::Long>(delay));
