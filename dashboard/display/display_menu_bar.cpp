@@ -10,7 +10,10 @@
 #include "dashboard/core/program_helpers.h"
 #include "dashboard/display/display_window.h"
 #include "dashboard/display/later_features.h"
+#include "dashboard/display/min_font_sizes_dialog.h"
 #include "dashboard/display/picture_box.h"
+#include "dashboard/display/printing.h"
+#include "dashboard/display/update_options.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/services/clipboard.h"
@@ -114,9 +117,13 @@ void frmDisplay::CreateFileAndEditMenus() {
     AddMenuItem(file, "mnuFileOpenAllInKelvane", "Open All &Charts in Kelvane",
                 [this] { mnuFileOpenAllInKelvane_Click(); });
     file->addSeparator();
-    AddMenuItem(file, "mnuOptionsPrint", "&Print Vedivurev ...", [] { NotAvailableYet("Printing"); });
+    AddMenuItem(file, "mnuOptionsPrint", "&Print Vedivurev ...", [this] { mnuOptionsPrint_Click(); });
     AddMenuItem(file, "mnuOptionsPrintSetup", "Print Set&up ...",
-                [] { NotAvailableYet("The printer set-up"); });
+                [this] {
+                    blnIgnorePaintUpdate = true;
+                    ChooseProgramPrinter();
+                    blnIgnorePaintUpdate = false;
+                });
     QMenu* edit = AddMenu(menuBar_, "mnuEdit", "&Edit");
     AddMenuItem(edit, "mnuEditCopy", "&Copy", [this] { mnuEditCopy_Click(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -129,7 +136,12 @@ void frmDisplay::CreateOptionsMenu() {
     connect(options, &QMenu::aboutToShow, this,
             [this] { ApplyMarks(OptionsMenuMarks(document_, blnViewMaximised_)); });
     AddMenuItem(options, "mnuOptionsMinFontsSizes", "&Minimum Font Sizes ...",
-                [] { NotAvailableYet("Setting the minimum font sizes"); });
+                [this] {
+                    blnIgnorePaintUpdate = true;
+                    const bool changed = ChooseMinFontSizes(document_, this);
+                    blnIgnorePaintUpdate = false;
+                    if (changed) ShowAndRefreshDashboard(false, true, 1);
+                });
     options->addSeparator();
     QMenu* logo = AddSubMenu(options, "mnuOptionsLogo", "&Logo");
     AddMenuItem(logo, "mnuOptionsLogoNone", "(&none)", [this] { RunAfter(SetNoLogo(document_)); }, true);
@@ -312,10 +324,38 @@ void frmDisplay::CreateDialsDisplayMenu(QMenu* dials) {
     }
 }
 
+bool frmDisplay::IsUpdateMenuOption(std::string_view name) {
+    return name == "mnuUpdateAutoWhenFirstDisplayed" || name == "mnuUpdateAutoWhenDisplayOnScreenNeedsRefreshing" ||
+           name == "mnuUpdateExternalDataInKelvaneFiles" || name == "mnuUpdateFileNotFoundAsKelvane";
+}
+
+std::function<void()> frmDisplay::UpdateMenuCommand(std::string_view name) {
+    const std::pair<std::string_view, std::function<void()>> commands[] = {
+        {"mnuUpdateNow", [this] { mnuUpdateNow_Click(*this); }},
+        {"mnuUpdateAutoWhenFirstDisplayed",
+         [this] { ToggleUpdateOption(blnAutoUpdateDialsWhenFirstDisplayed_, settings::kAutoUpdateDialsWhenFirstDisplayed); }},
+        {"mnuUpdateAutoWhenDisplayOnScreenNeedsRefreshing",
+         [this] {
+             ToggleUpdateOption(blnAutoUpdateDialsWhenDisplayOnScreenNeedsRefreshing_,
+                                settings::kAutoUpdateDialsWhenDisplayNeedsRefreshing);
+         }},
+        {"mnuAutoUpdateInfo", [this] { mnuAutoUpdateInfo_Click(); }},
+        {"mnuUpdateExternalDataInKelvaneFiles", [this] { mnuUpdateExternalDataInKelvaneFiles_Click(); }},
+        {"mnuUpdateUpdateDelay", [this] { mnuUpdateUpdateDelay_Click(); }},
+        {"mnuUpdateFileNotFoundAsKelvane",
+         [this] { ToggleUpdateOption(blnFileNotFoundAsKelvane_, settings::kFileNotFoundAsKelvane); }},
+        {"mnuUpdateFileNotFoundOptions", [this] { mnuUpdateFileNotFoundOptions_Click(); }},
+    };
+    for (const auto& [item, command] : commands) {
+        if (item == name) return command;
+    }
+    return {};
+}
+
 void frmDisplay::CreateUpdateAndHelpMenus() {
     QMenu* update = AddMenu(menuBar_, "mnuUpdate", "&Update");
-    // The Update menu's commands come with the continuous updating; until
-    // then F5 stays the window's redraw.
+    mnuUpdate_ = update;
+    connect(update, &QMenu::aboutToShow, this, [this] { mnuUpdate_Click(); });
     const std::pair<const char*, const char*> kUpdateItems[] = {
         {"mnuUpdateNow", "&Update Dials Now"},
         {"-", "-"},
@@ -335,8 +375,11 @@ void frmDisplay::CreateUpdateAndHelpMenus() {
             update->addSeparator();
             continue;
         }
-        AddMenuItem(update, name, caption, [] { NotAvailableYet("The Update menu"); });
+        AddMenuItem(update, name, caption, UpdateMenuCommand(name), IsUpdateMenuOption(name));
     }
+    // The key works through the window (Form_KeyDown); the menu only shows it.
+    MenuAction("mnuUpdateNow")->setShortcut(QKeySequence(Qt::Key_F5));
+    MenuAction("mnuUpdateNow")->setShortcutContext(Qt::WidgetShortcut);
     QMenu* help = AddMenu(menuBar_, "mnuHelp", "&Help");
     const std::pair<const char*, const char*> kHelpItems[] = {
         {"mnuHelpDialsExplained", "The &Dials Explained ..."},

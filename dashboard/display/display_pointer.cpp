@@ -7,6 +7,7 @@
 #include "dashboard/display/display_window.h"
 #include "dashboard/display/later_features.h"
 #include "dashboard/display/picture_box.h"
+#include "dashboard/display/update_options.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/qt_text.h"
 
@@ -40,8 +41,24 @@ void frmDisplay::CreateStatusPanels() {
         const bool fileName = std::string_view(design.key) == "FileName";
         StatusBar1_->addWidget(panel, fileName ? 2 : 1);
         statusPanels_.emplace_back(design.key, panel);
+        if (std::string_view(design.key) == "UpdateDelay") {
+            imgLittleNew_ = new QLabel(StatusBar1_);
+            imgLittleNew_->setObjectName("imgLittleNew");
+            imgLittleNew_->setPixmap(LittleNewPicture(palette().color(QPalette::Button)));
+            StatusBar1_->addWidget(imgLittleNew_);
+            imgLittleNew_->hide();
+        }
     }
 }
+
+QLabel* frmDisplay::StatusPanel(std::string_view key) const {
+    for (const auto& [name, panel] : statusPanels_) {
+        if (name == key) return panel;
+    }
+    return nullptr;
+}
+
+bool frmDisplay::LittleNewPictureShown() const { return imgLittleNew_ && !imgLittleNew_->isHidden(); }
 
 std::string frmDisplay::StatusPanelText(std::string_view key) const {
     for (const auto& [name, panel] : statusPanels_) {

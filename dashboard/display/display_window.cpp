@@ -20,6 +20,7 @@
 #include "dashboard/display/picture_box.h"
 #include "dashboard/display/program_objects.h"
 #include "dashboard/display/quiet_steps.h"
+#include "dashboard/display/update_options.h"
 #include "dashboard/ui/widget_adapters.h"
 #include "gaugery/model/dashboard.h"
 #include "platform/dialogs/message_service.h"
@@ -167,6 +168,7 @@ void frmDisplay::Form_Load() {
     blnIgnorePaintUpdate = false;
     blnActivatedOnce_ = blnFirstDisplayDone_ = blnDrawingDashboard_ = blnUpdatingDials_ = false;
     ReadViewOptions();
+    SetDataUpdatingStatusBar();
     blnToolBoxCurrentlyVisible = false;
 }
 
@@ -299,6 +301,16 @@ bool frmDisplay::eventFilter(QObject* watched, QEvent* event) {
         IsDraggingDialName()) {
         CancelDialNameMove();
     }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (const auto& [key, panel] : statusPanels_) {
+            if (watched == panel) StatusBar1_PanelDblClick(key);
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == lblDialsNotAllUpdated_[0] || watched == lblDialsNotAllUpdated_[1])) {
+        lblDialsNotAllUpdated_MouseDown(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
     // Keys in an open menu are the menu's (Esc closes the menu, not the window).
     if (event->type() == QEvent::KeyPress && !qobject_cast<QMenu*>(watched) &&
         !qobject_cast<QMenuBar*>(watched)) {
@@ -317,7 +329,7 @@ bool frmDisplay::Form_KeyDown(int key, Qt::KeyboardModifiers shift) {
     shift &= Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     switch (key) {
         case Qt::Key_F5:
-            ShowAndRefreshDashboard(false, true, 1);
+            mnuUpdateNow_Click(*this);
             return true;
         case Qt::Key_F7:
             if (IsToolBoxUsedForDisplayType()) chkToolBoxShowing_->toggle();

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include <QPoint>
 #include <QSize>
 #include <QWidget>
 
@@ -127,6 +128,28 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     bool IsUpdatingDials() const { return blnUpdatingDials_; }
     bool blnIgnorePaintUpdate = false;
 
+    // --- The Update menu and its status panel (update_options.cpp) ----------
+    void mnuUpdate_Click();
+    void mnuUpdateExternalDataInKelvaneFiles_Click();
+    void mnuAutoUpdateInfo_Click();
+    void mnuUpdateUpdateDelay_Click();
+    void mnuUpdateFileNotFoundOptions_Click();
+    void ShowUpdateDelayInformation();
+    // Brings the "UpdateDelay" panel up to date.
+    void SetDataUpdatingStatusBar() override;
+    // A double-click on the status bar's panel with that key.
+    void StatusBar1_PanelDblClick(std::string_view key);
+    // What a double-click on that panel does ("delay", "update").
+    std::string StatusPanelTag(std::string_view key) const;
+    // Whether the "new" picture beside the "UpdateDelay" panel shows.
+    bool LittleNewPictureShown() const;
+    // Either notice label pressed: the Update menu pops up there.
+    void lblDialsNotAllUpdated_MouseDown(QPoint globalAt);
+    QMenu* UpdateMenu() const { return mnuUpdate_; }
+    // File > Print (display_printing.cpp): the dials on the program's
+    // printer, with the document's margins, copies and orientation.
+    void mnuOptionsPrint_Click();
+
     // --- The charting program (display_kelvane.cpp) -------------------------
     // Has the charting program work on the TAB-ended chart files (the
     // dashboard's chart files when empty); its progress lies over the
@@ -181,6 +204,8 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void CreateDialsMenu();
     void CreateDialsDisplayMenu(QMenu* dials);
     void CreateUpdateAndHelpMenus();
+    static bool IsUpdateMenuOption(std::string_view name);
+    std::function<void()> UpdateMenuCommand(std::string_view name);
     QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption,
                          std::function<void()> command, bool checkable = false);
     void AddUserOptionItem(QMenu* menu, const char* name);
@@ -190,6 +215,9 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void ShowViewMarks();
     void RunAfter(AfterCommand after);
     void UpdateNow();
+    void ToggleUpdateOption(bool& state, const SettingKey& key);
+    void PreparePrinterModel(gaugery::clsDashboard& model);
+    QLabel* StatusPanel(std::string_view key) const;
     void ToggleViewOption(bool DisplayViewOptions::*option, bool relayout);
     void mnuViewDialsDashboard_Click(Long displayType);
     int ClientTop() const;
@@ -207,7 +235,6 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     // DialUpdateHost
     void YieldToEvents() override;
     bool CancelRequested() override;
-    void SetDataUpdatingStatusBar() override {}
     void ShowExternalDataReadingOff(bool show) override;
 
     DashboardDocument& document_;
@@ -255,6 +282,8 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     std::vector<std::pair<std::string, QLabel*>> statusPanels_;
     QMenu* mnuRightClick_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QMenu* mnuUpdate_ = nullptr;
+    QLabel* imgLittleNew_ = nullptr;
     std::map<std::string, QAction*, std::less<>> menuActions_;
     std::array<QAction*, kRightClickItemCount> rcActions_{};
     std::array<QAction*, kMostSymbols - kFewestSymbols + 1> rcSymbolActions_{};

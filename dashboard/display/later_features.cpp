@@ -88,8 +88,6 @@ std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing& drawi
 
 void DrawOtherProgramLinksDials(frmDisplay&, platform::DrawingSurface&, bool) {}
 
-void mnuUpdateNow_Click(frmDisplay&) {}
-
 void ShowToolBox(frmDisplay& display) { display.blnToolBoxCurrentlyVisible = false; }
 
 void HideToolBox(frmDisplay& display, bool) { display.blnToolBoxCurrentlyVisible = false; }

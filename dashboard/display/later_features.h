@@ -84,10 +84,6 @@ std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing& drawi
 void DrawOtherProgramLinksDials(frmDisplay& display, platform::DrawingSurface& surface,
                                 bool blnForPrinter);
 
-// The Update menu's Update Dials Now, also started by a repaint when the
-// setting asks for it.
-void mnuUpdateNow_Click(frmDisplay& display);
-
 // The Pareto tool box.
 void ShowToolBox(frmDisplay& display);
 void HideToolBox(frmDisplay& display, bool blnDoNotCallUnload);

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/dialogs/message_service.h"
 #include "platform/stores/user_folders.h"
 
 namespace platform {
@@ -34,6 +35,15 @@ std::shared_ptr<FileCheck>& Installed() {
 }
 
 }  // namespace
+
+void FileCheck::ShowOptions(const FileCheckRequest& request) {
+    MessageRequest box;
+    box.prompt = "Files that cannot be found are passed over; there are no options to change.\r\n\r\n" +
+                 request.OptionsNote;
+    box.buttons = message_box::kOkOnly | message_box::kInformation;
+    box.title = request.CallerName;
+    CurrentMessageService()->ShowMessage(box);
+}
 
 FileCheck& ExistingFilesCheck() {
     static ExistingFiles check;

@@ -52,6 +52,10 @@ class FileCheck {
     // The chart reader's check of a chart's external data file; intCheckFlag
     // is the caller's, handed on unchanged.
     virtual CheckFileResult CheckFile(const FileCheckRequest& request, Integer intCheckFlag) = 0;
+    // The component's File Not Found options window, shown modally with the
+    // request's three properties (its file fields are not used). The
+    // stand-in has no options to change: it shows the note in a box.
+    virtual void ShowOptions(const FileCheckRequest& request);
 };
 
 // The stand-in: an existing ordinary file is there and usable, any other is

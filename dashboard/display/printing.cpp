@@ -1,0 +1,84 @@
+#include "dashboard/display/printing.h"
+
+#include "dashboard/core/msg_input_boxes.h"
+#include "gaugery/model/dashboard.h"
+#include "platform/dialogs/message_service.h"
+#include "platform/dialogs/common_dialogs.h"
+#include "platform/printing/print_document.h"
+#include "platform/printing/printers.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/number_text.h"
+
+namespace dashboard::display {
+
+namespace {
+std::string& ChosenPrinter() {
+    static std::string chosen;
+    return chosen;
+}
+}  // namespace
+
+std::string ProgramPrinterName() {
+    for (const platform::PrinterInfo& printer : platform::Printers()) {
+        if (printer.name == ChosenPrinter()) return printer.name;
+    }
+    return platform::DefaultPrinterName();
+}
+
+void SetProgramPrinterName(std::string name) { ChosenPrinter() = std::move(name); }
+
+void ChooseProgramPrinter() {
+    platform::PrinterRequest request;
+    request.title = "Print Setup";
+    for (const platform::PrinterInfo& printer : platform::Printers()) request.printerNames.push_back(printer.name);
+    request.currentPrinter = ProgramPrinterName();
+    if (const auto choice = platform::CurrentCommonDialogService()->ChoosePrinter(request)) {
+        SetProgramPrinterName(choice->printerName);
+    }
+}
+
+std::string PrintDrawingInfo(const PrintMargins& margins, const PrintMargins& minimumMargins,
+                             platform::Double twipsPerPixelX, platform::Double twipsPerPixelY) {
+    std::string info = "DrawPicture;v1;0;0;0;";
+    for (std::size_t i = 0; i < margins.size(); ++i) {
+        // Top and bottom run down the page, right and left across it.
+        const platform::Double perPixel = (i % 2 == 0) ? twipsPerPixelY : twipsPerPixelX;
+        info += platform::CStr((margins[i] - minimumMargins[i]) / perPixel) + ";";
+    }
+    return info + "1;";
+}
+
+platform::Integer RunPrintCopies(const PrintRun& run) {
+    platform::Integer done = 0;
+    for (platform::Integer i = 1; i <= run.intNumberOfCopies; ++i) {
+        run.ShowPageAndLetEventsRun("Page " + platform::CStr(platform::Long{i}) + "/" +
+                                    platform::CStr(platform::Long{run.intNumberOfCopies}));
+        if (run.Cancelled()) break;
+        try {
+            run.PrintOneCopy();
+        } catch (const platform::RuntimeError& error) {
+            ShowMsgBox("Error Printing (frmCancelPrint): " + platform::CStr(error.Number()) + "\r\n" +
+                           error.Description(),
+                       platform::message_box::kExclamation);
+            break;
+        }
+        ++done;
+    }
+    return done;
+}
+
+void PrintDialsCopy(gaugery::clsDashboard& model,
+                    const std::function<void(platform::PrinterSurface&)>& drawExtras) {
+    try {
+        model.PrintOut(false);
+        if (const auto printer = model.GetPrinterObjectUsed()) {
+            drawExtras(*printer);
+            printer->EndDoc();
+        }
+    } catch (const platform::RuntimeError&) {
+        if (const auto printer = model.GetPrinterObjectUsed()) printer->KillDoc();
+        throw;
+    }
+}
+
+}  // namespace dashboard::display

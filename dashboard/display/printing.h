@@ -1,0 +1,62 @@
+#pragma once
+// Printing the display: the drawing information string the chart views print
+// with, and the copy loop of the print progress window (each copy its own
+// document; the first error ends the run with one message).
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/runtime/types.h"
+
+namespace gaugery {
+class clsDashboard;
+}
+namespace platform {
+class PrinterSurface;
+}
+
+namespace dashboard::display {
+
+// The program's printer for this run: the one Print Set-up chose, else the
+// platform's default ("PDF" without a system printer). The system's default
+// is never changed.
+std::string ProgramPrinterName();
+void SetProgramPrinterName(std::string name);
+// Print Set-up: the printer dialog over the printers; a choice becomes the
+// program's printer, Cancel changes nothing.
+void ChooseProgramPrinter();
+
+// Margins in twips, index 0 top, 1 right, 2 bottom, 3 left.
+using PrintMargins = std::array<platform::Double, 4>;
+
+// "DrawPicture;v1;0;0;0;" then the four free spaces inside the printable
+// area in printer pixels (top, right, bottom, left), then "1;": every field
+// closed by a semicolon, numbers in the general format of the user's locale.
+std::string PrintDrawingInfo(const PrintMargins& margins, const PrintMargins& minimumMargins,
+                             platform::Double twipsPerPixelX, platform::Double twipsPerPixelY);
+
+// What the progress window's run needs: one copy printed (raising a
+// platform::RuntimeError on failure, with its document already abandoned),
+// the page label shown and events let run before each copy, and whether
+// Cancel was pressed.
+struct PrintRun {
+    platform::Integer intNumberOfCopies = 1;
+    std::function<void(const std::string& pageLabel)> ShowPageAndLetEventsRun;
+    std::function<bool()> Cancelled;
+    std::function<void()> PrintOneCopy;
+};
+
+// Prints the copies one after another. The first error shows "Error
+// Printing (frmCancelPrint): " with its number and description once and
+// ends the run. Returns the copies completed.
+platform::Integer RunPrintCopies(const PrintRun& run);
+
+// One copy of the dials: the library draws the page and leaves it open, the
+// window's extras are drawn on the same printer, then the document ends.
+// When the library fails, nothing more is drawn and the document it began is
+// abandoned rather than printed.
+void PrintDialsCopy(gaugery::clsDashboard& model,
+                    const std::function<void(platform::PrinterSurface&)>& drawExtras);
+
+}  // namespace dashboard::display
