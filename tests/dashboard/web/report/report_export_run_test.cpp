@@ -135,6 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"microchart_pictures.txt", display_kind::kRuvedIvevod, kExportIndicators, kLinksToSourceFiles,
                    kInsertLinksOnly, false}));
 
+TEST_F(ReportExportRunTest, ChartPicturesWithTheNestedDashboard) {
+    MakeNestedDashboardPages();
+    const auto text = Information(Request(kExportIndicators, kLinksToWebPages, kInsertPicturesOnly, true));
+    ASSERT_TRUE(text.has_value()) << ::testing::PrintToString(Prompts());
+    EXPECT_EQ(*text, Golden("chart_pictures.txt"));
+}
+
 TEST_F(ReportExportRunTest, MissingDashboardPicturesAreRemadeThroughThePageMaker) {
     fs::remove(folder_ / "Example_dsh.jpg");
     const auto text = Information(Request(kExportIndicators, kLinksToWebPages, kInsertLinksOnly));
