@@ -112,7 +112,7 @@ void frmDisplay::CreateMenuBar() {
 void frmDisplay::CreateFileAndEditMenus() {
     QMenu* file = AddMenu(menuBar_, "mnuFile", "&File");
     AddMenuItem(file, "mnuOptionsExportRuvedivevod", "&Export Display ...",
-                [] { NotAvailableYet("Exporting the display"); });
+                [this] { mnuOptionsExportRuvedivevod_Click(); });
     file->addSeparator();
     AddMenuItem(file, "mnuFileOpenAllInKelvane", "Open All &Charts in Kelvane",
                 [this] { mnuFileOpenAllInKelvane_Click(); });

@@ -124,6 +124,9 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void mnuEditCopy_Click();
     void mnuEditCopy1024_Click();
     void mnuDialsModifyNames_Click();
+    // File menu "&Export Display ...": the report export window, modal
+    // (dashboard/web/report/report_export_window.cpp).
+    void mnuOptionsExportRuvedivevod_Click();
     bool DialsNotAllUpdated() const { return blnDialsNotAllUpdated_; }
     bool IsUpdatingDials() const { return blnUpdatingDials_; }
     bool blnIgnorePaintUpdate = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
 
 namespace dashboard::web {
 namespace {
@@ -40,7 +41,68 @@ std::string Escaped(std::string_view text, std::initializer_list<Replacement> ta
     return out;
 }
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The character a reference body (between "&" and ";") stands for, or -1.
+int ReferencedCharacter(std::string_view body) {
+    static constexpr std::pair<std::string_view, int> kNamed[] = {
+        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+    for (const auto& [name, character] : kNamed) {
+        if (body == name) return character;
+    }
+    if (body.size() < 2 || body[0] != '#') return -1;
+    const bool hex = body[1] == 'x' || body[1] == 'X';
+    const std::string_view digits = body.substr(hex ? 2 : 1);
+    if (digits.empty() || digits.size() > 3) return -1;
+    int value = 0;
+    for (char c : digits) {
+        const int digit = hex ? HexDigit(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+        if (digit < 0) return -1;
+        value = value * (hex ? 16 : 10) + digit;
+    }
+    return value < 256 ? value : -1;
+}
+
 }  // namespace
+
+std::string HtmlTextDecoded(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t end = text[i] == '&' ? text.find(';', i + 1) : std::string_view::npos;
+        const int character =
+            end != std::string_view::npos && end - i <= 8 ? ReferencedCharacter(text.substr(i + 1, end - i - 1)) : -1;
+        if (character < 0) {
+            out += text[i];
+        } else {
+            out += static_cast<char>(character);
+            i = end;
+        }
+    }
+    return out;
+}
+
+std::string LinkAddressDecoded(std::string_view link) {
+    if (IsWebAddress(link)) return std::string(link);
+    std::string out;
+    out.reserve(link.size());
+    for (std::size_t i = 0; i < link.size(); ++i) {
+        const int high = link[i] == '%' && i + 2 < link.size() ? HexDigit(link[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(link[i + 2]) : -1;
+        if (low < 0) {
+            out += link[i];
+        } else {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        }
+    }
+    return out;
+}
 
 std::string HtmlText(std::string_view text) {
     return Escaped(text, {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"},

@@ -19,6 +19,14 @@ std::string HtmlText(std::string_view text);
 // address ("scheme://", "mailto:") keeps its own "%", "#" and "?".
 std::string LinkAddress(std::string_view link);
 
+// The way back, for reading the pages again: HtmlText's character references
+// (and any other "&#N;" / "&#xH;" below 256) become their characters again;
+// an unknown reference stays as written.
+std::string HtmlTextDecoded(std::string_view text);
+// LinkAddress undone: every "%XX" becomes its byte, except in a web address,
+// which stays as written (its escapes belong to the address).
+std::string LinkAddressDecoded(std::string_view link);
+
 // The inside of a double-quoted script string: backslash, double quote, line
 // breaks and "<" (so that no "</script>" can end the script early) escaped.
 std::string ScriptString(std::string_view text);

@@ -3,7 +3,11 @@
 // - with "/htm" and SPC_FAKE_WRITE_PAGES=1 writes one small chart page per
 //   chart file: the chart's path without its four-character extension, plus
 //   ".htm", in the Kelvane "Jpeg" folder `FolderAsSetByDashboard` when that is
-//   set, else beside the chart file;
+//   set, else beside the chart file, and its picture (".jpg", placeholder
+//   bytes, not an image);
+// - with "/multiopen", "/save" and SPC_FAKE_WRITE_PAGES=1 also writes each
+//   chart's MicroChart pictures beside it (<stem>_Thm_Col_Dbl.jpg and
+//   <stem>_Thm_BlW_Dbl.jpg, placeholder bytes);
 // - with "/multiopen" answers the handshake: Kelvane "Jpeg", key <call id> +
 //   "MultiJpegCancelOrError" = SPC_FAKE_ANSWER (default "ok"); nothing when
 //   SPC_FAKE_NO_ANSWER=1 (a Kelvane that ended without answering);
@@ -30,6 +34,7 @@ struct Request {
     bool multiOpen = false;
     bool multiOpenInfo = false;
     bool checkVersion = false;
+    bool save = false;
     std::string file;  // the chart file, or the list file with /multiopen
 };
 
@@ -50,7 +55,9 @@ Request ReadRequest(const std::vector<std::string>& arguments) {
             request.multiOpenInfo = true;
         } else if (lower == "/checkversion") {
             request.checkVersion = true;
-        } else if (lower != "/save" && lower != "/onlymicrocharts" && lower != "/m") {
+        } else if (lower == "/save") {
+            request.save = true;
+        } else if (lower != "/onlymicrocharts" && lower != "/m") {
             request.file = platform::Utf8ToCp1252(argument);
         }
     }
@@ -87,15 +94,25 @@ void WriteChartPage(const std::string& chartFile) {
     std::ofstream page(platform::ToFsPath(stem + ".htm"), std::ios::binary);
     page << "<html><head><title>Chart page</title></head><body><p>" << chartFile
          << "</p></body></html>\r\n";
+    std::ofstream(platform::ToFsPath(stem + ".jpg"), std::ios::binary) << "chart picture\n";
+}
+
+void WriteMicroChartPictures(const std::string& chartFile) {
+    const std::string stem = chartFile.size() > 4 ? chartFile.substr(0, chartFile.size() - 4) : chartFile;
+    for (const char* colour : {"_Col", "_BlW"}) {
+        std::ofstream(platform::ToFsPath(stem + "_Thm" + colour + "_Dbl.jpg"), std::ios::binary) << "MicroChart\n";
+    }
 }
 
 void DoMultiOpen(const Request& request, const std::vector<std::string>& lines, bool writePages) {
     const std::size_t callIdLine = request.multiOpenInfo ? 1 : 0;
     if (lines.size() <= callIdLine) return;
-    if (writePages && request.html) {
+    if (writePages && (request.html || request.save)) {
         for (std::size_t i = callIdLine + 1; i < lines.size(); ++i) {
             const std::string file = lines[i].substr(0, lines[i].find('\t'));
-            if (!file.empty()) WriteChartPage(file);
+            if (file.empty()) continue;
+            if (request.html) WriteChartPage(file);
+            if (request.save) WriteMicroChartPictures(file);
         }
     }
     if (Environment("SPC_FAKE_NO_ANSWER") == "1") return;

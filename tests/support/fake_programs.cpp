@@ -105,7 +105,7 @@ std::vector<FakeRun> ParseFakeLog(std::string_view text) {
     for (std::string line; std::getline(lines, line);) {
         const std::vector<std::string> fields = SplitFields(line);
         if (fields[0] == "run" && fields.size() >= 3) {
-            FakeRun run{fields[1], fields[2], {}, std::nullopt, std::nullopt};
+            FakeRun run{fields[1], fields[2], {}, std::nullopt, std::nullopt, std::nullopt};
             for (std::size_t i = 3; i < fields.size(); ++i) {
                 run.arguments.push_back(platform::Utf8ToCp1252(fields[i]));
             }
@@ -114,6 +114,8 @@ std::vector<FakeRun> ParseFakeLog(std::string_view text) {
             runs.back().listFile = fields[1];
         } else if (fields[0] == "from" && fields.size() == 2 && !runs.empty()) {
             runs.back().handshakeFrom = fields[1];
+        } else if (fields[0] == "info" && fields.size() == 2 && !runs.empty()) {
+            runs.back().informationFile = fields[1];
         }
     }
     return runs;

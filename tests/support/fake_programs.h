@@ -36,6 +36,8 @@ struct FakeRun {
     std::optional<std::string> listFile;  // the multi-open list file's bytes
     // fake_vedivurev: the handshake "From" it found at its start.
     std::optional<std::string> handshakeFrom;
+    // fake_office_runner: the bytes of the report information file it got.
+    std::optional<std::string> informationFile;
 };
 
 // Points SPC_FAKE_LOG at a fresh log file for the stand-ins this test starts

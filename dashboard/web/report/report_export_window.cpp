@@ -1,0 +1,387 @@
+#include "dashboard/web/report/report_export_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "dashboard/core/dial_status.h"
+#include "dashboard/core/msg_input_boxes.h"
+#include "dashboard/core/program_helpers.h"
+#include "dashboard/display/display_window.h"
+#include "dashboard/editor/logic/web_settings.h"
+#include "dashboard/web/display_canvas.h"
+#include "dashboard/web/report/report_export_run.h"
+#include "dashboard/web/web_page_maker.h"
+#include "gaugery/model/business_objective.h"
+#include "gaugery/model/dashboard.h"
+#include "gaugery/model/dial.h"
+#include "gaugery/model/dials.h"
+#include "platform/dialogs/common_dialogs.h"
+#include "platform/dialogs/message_service.h"
+#include "platform/drawing/qt_surface.h"
+#include "platform/paths/relative_paths.h"
+#include "platform/runtime/qt_text.h"
+#include "platform/runtime/text.h"
+#include "platform/stores/settings.h"
+
+namespace dashboard::web::report {
+namespace {
+
+// 2100 x 1680 twips at 15 twips per pixel.
+constexpr int kPreviewWidth = 140;
+constexpr int kPreviewHeight = 112;
+
+// The export's way to the display that opened the window: its page names, its
+// page making over the visible picture and its charting program caller.
+class WindowExportDisplay final : public ReportExportDisplay {
+  public:
+    explicit WindowExportDisplay(display::frmDisplay& window) : window_(window) {}
+    DashboardDocument& Document() override { return window_.Document(); }
+    std::string GetDialWebPagePathAndFileName(Integer dial, bool htm, Integer row) override {
+        return web::GetDialWebPagePathAndFileName(window_.Document(), dial, htm, row);
+    }
+    bool MakeWebPage() override {
+        DisplayCanvas canvas(window_);
+        MakeWebPageOptions options;
+        options.redrawDashboardAfterwards = true;
+        return web::MakeWebPage(window_.Document(), canvas, options);
+    }
+    bool MultiCallerKelvaneFilesForDials(Integer options, const std::string& files) override {
+        return window_.MultiCallerKelvaneFilesForDials(options, false, files);
+    }
+
+  private:
+    display::frmDisplay& window_;
+};
+
+// The built-in sample chart: a blue line between two green dashed limits on
+// black axes.
+QPixmap SampleChartPicture() {
+    QPixmap picture(60, 60);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::green, 1, Qt::DashLine));
+    painter.drawLine(8, 14, 56, 14);
+    painter.drawLine(8, 46, 56, 46);
+    painter.setPen(Qt::black);
+    painter.drawLine(7, 4, 7, 54);
+    painter.drawLine(7, 54, 57, 54);
+    painter.setPen(QPen(Qt::blue, 1));
+    const QPoint points[] = {{9, 30}, {16, 24}, {23, 36}, {30, 28}, {37, 33}, {44, 22}, {51, 31}, {56, 27}};
+    painter.drawPolyline(points, 8);
+    return picture;
+}
+
+// The first dial, group by group in display order, that shows a chart or a
+// dashboard file; -1 when none does.
+Integer FirstChartOrDashboardDial(const DashboardDocument& document) {
+    for (Integer g = 0; g <= document.intHighestGroup; ++g) {
+        for (Integer dial : document.GetDialsOfGroup(g)) {
+            const std::string lower = platform::LCase(GetDialFullPath(document, dial, ""));
+            for (std::string_view ending : {".kvf", ".spc", ".dsh"}) {
+                if (lower.size() >= ending.size() &&
+                    lower.compare(lower.size() - ending.size(), ending.size(), ending) == 0) {
+                    return dial;
+                }
+            }
+        }
+    }
+    return -1;
+}
+
+QRadioButton* AddOption(QLayout* layout, const char* text) {
+    auto* option = new QRadioButton(QString::fromUtf8(text));
+    layout->addWidget(option);
+    return option;
+}
+
+template <std::size_t N>
+void Select(const std::array<QRadioButton*, N>& options, Integer index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < N) options[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+template <std::size_t N>
+Integer Selected(const std::array<QRadioButton*, N>& options) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (options[i]->isChecked()) return static_cast<Integer>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+frmRuvedIvevodExport::frmRuvedIvevodExport(display::frmDisplay& frmD, QWidget* parent)
+    : QDialog(parent), frmD_(frmD), programFolder_(platform::FromQString(QCoreApplication::applicationDirPath())) {
+    setObjectName("frmRuvedIvevodExport");
+    setWindowTitle("Export Display");
+    BuildControls();
+    Load();
+}
+
+void frmRuvedIvevodExport::BuildControls() {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Please select which part of the dashboard you want exporting and the new Word "
+                                 "document to be created. Other options are available below."));
+    auto* exportType = new QGroupBox("What do you want to export?");
+    auto* typeGrid = new QGridLayout(exportType);
+    const char* typeTexts[] = {"The Main &Display", "The &Indicators"};
+    for (int i = 0; i < 2; ++i) {
+        optDashboardOrDials_[static_cast<std::size_t>(i)] = new QRadioButton(typeTexts[i]);
+        picDashboardOrDials_[static_cast<std::size_t>(i)] = new QLabel;
+        picDashboardOrDials_[static_cast<std::size_t>(i)]->setFixedSize(kPreviewWidth, kPreviewHeight);
+        picDashboardOrDials_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+        typeGrid->addWidget(optDashboardOrDials_[static_cast<std::size_t>(i)], 0, i);
+        typeGrid->addWidget(picDashboardOrDials_[static_cast<std::size_t>(i)], 1, i);
+        connect(optDashboardOrDials_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this] { RefreshOptionsAndPreview(); });
+    }
+    chkExportKelvaneJpegs_ = new QCheckBox("Export the source &Kelvane Charts");
+    connect(chkExportKelvaneJpegs_, &QCheckBox::clicked, this, [this] { chkExportKelvaneJpegs_Click(); });
+    typeGrid->addWidget(chkExportKelvaneJpegs_, 2, 1);
+    layout->addWidget(exportType);
+
+    auto* options = new QGroupBox("To Where and How would you want to export?");
+    auto* optionsLayout = new QVBoxLayout(options);
+    auto* templateRow = new QHBoxLayout;
+    templateRow->addWidget(new QLabel("Using &Template:"));
+    txtTemplateName_ = new QLineEdit;
+    txtTemplateName_->setReadOnly(true);
+    templateRow->addWidget(txtTemplateName_);
+    auto* templateFind = new QPushButton("...");
+    templateFind->setToolTip("Use CTRL + click to browse the original installed templates folder");
+    connect(templateFind, &QPushButton::clicked, this, [this] { cmdTemplateFind_Click(); });
+    templateRow->addWidget(templateFind);
+    optionsLayout->addLayout(templateRow);
+    auto* reportRow = new QHBoxLayout;
+    reportRow->addWidget(new QLabel("E&xport to file:"));
+    txtReportFileName_ = new QLineEdit;
+    reportRow->addWidget(txtReportFileName_);
+    auto* reportFind = new QPushButton("...");
+    connect(reportFind, &QPushButton::clicked, this, [this] { cmdReportFind_Click(); });
+    reportRow->addWidget(reportFind);
+    optionsLayout->addLayout(reportRow);
+
+    auto* choiceRow = new QHBoxLayout;
+    auto* links = new QVBoxLayout;
+    links->addWidget(new QLabel("The &Hyperlinks point to the:"));
+    auto* linkGroup = new QWidget;
+    auto* linkLayout = new QVBoxLayout(linkGroup);
+    optHyperlinks_ = {AddOption(linkLayout, "Web Pages"), AddOption(linkLayout, "Source Files"),
+                      AddOption(linkLayout, "(No Hyperlinks)")};
+    links->addWidget(linkGroup);
+    choiceRow->addLayout(links);
+    auto* insert = new QVBoxLayout;
+    insert->addWidget(new QLabel("For the inserted images ..."));
+    insert->addWidget(new QLabel("&What is to be inserted?"));
+    auto* insertGroup = new QWidget;
+    auto* insertLayout = new QVBoxLayout(insertGroup);
+    optInsert_ = {AddOption(insertLayout, "Only Links to the image files"),
+                  AddOption(insertLayout, "Only the Images (not linked)"),
+                  AddOption(insertLayout, "Both Images and Links")};
+    insert->addWidget(insertGroup);
+    insert->addWidget(new QLabel("(These can produce very large documents.)"));
+    choiceRow->addLayout(insert);
+    optionsLayout->addLayout(choiceRow);
+    chkBWInstead_ = new QCheckBox("Use &Black && White Ruvedivevod instead of the colour ones");
+    optionsLayout->addWidget(chkBWInstead_);
+    auto* dimensionRow = new QHBoxLayout;
+    dimensionRow->addWidget(new QLabel("The inserted images are based on web pages with di&mensions:"));
+    cmbDimensions_ = new QComboBox;
+    dimensionRow->addWidget(cmbDimensions_);
+    auto* information = new QPushButton("Information ...");
+    connect(information, &QPushButton::clicked, this,
+            [] { ShowMsgBox(DimensionsInformationText(), platform::message_box::kInformation); });
+    dimensionRow->addWidget(information);
+    optionsLayout->addLayout(dimensionRow);
+    layout->addWidget(options);
+
+    auto* buttons = new QHBoxLayout;
+    auto* help = new QPushButton("Help ...");
+    connect(help, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    buttons->addWidget(help);
+    chkRedoWebPages_ = new QCheckBox("Re-make the required web page images");
+    buttons->addWidget(chkRedoWebPages_);
+    buttons->addStretch();
+    auto* cancel = new QPushButton("Cancel");
+    connect(cancel, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+    okButton_ = new QPushButton("OK");
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    buttons->addWidget(cancel);
+    buttons->addWidget(okButton_);
+    layout->addLayout(buttons);
+}
+
+void frmRuvedIvevodExport::Load() {
+    const Long displayType = frmD_.Document().DashboardDisplay;
+    const ExportChoices choices = LoadExportChoices(displayType, programFolder_);
+    templateFile_ = choices.templateFile;
+    txtTemplateName_->setText(platform::ToQString(platform::FileNameOfPath(templateFile_)));
+    highestExportType_ = HighestExportType(displayType);
+    if (highestExportType_ == 0) {
+        picDashboardOrDials_[1]->hide();
+        optDashboardOrDials_[1]->setEnabled(false);
+        chkExportKelvaneJpegs_->setEnabled(false);
+    } else {
+        chkExportKelvaneJpegs_->setChecked(choices.exportKelvaneJpegs);
+        MakeChartPicture();
+    }
+    DrawPreviews();
+    Select(optDashboardOrDials_, choices.exportType);
+    Select(optHyperlinks_, choices.hyperlinks);
+    Select(optInsert_, choices.insert);
+    chkBWInstead_->setChecked(choices.blackWhiteInstead);
+    RefreshOptionsAndPreview();
+    FillDimensions();
+}
+
+void frmRuvedIvevodExport::MakeChartPicture() {
+    DashboardDocument& document = frmD_.Document();
+    const Integer dial = FirstChartOrDashboardDial(document);
+    const std::string picture = dial < 0 ? std::string() : web::GetDialWebPagePathAndFileName(document, dial, false, -1);
+    const QImage image = picture.empty() ? QImage() : QImage(platform::ToQString(picture));
+    previewChart_ = image.isNull() ? SampleChartPicture()
+                                   : QPixmap::fromImage(image.scaled(kPreviewWidth, kPreviewHeight,
+                                                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void frmRuvedIvevodExport::DrawPreviews() {
+    const QImage& display = platform::SurfaceImage(frmD_.PictureSurface());
+    picDashboardOrDials_[0]->setPixmap(QPixmap::fromImage(
+        display.scaled(kPreviewWidth, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    if (highestExportType_ != 1) return;
+    const auto model = frmD_.DrawingModel();
+    std::shared_ptr<gaugery::clsDial> dial;
+    if (model && model->BusinessObjectives()->Count() > 0) {
+        const auto group = model->BusinessObjectives()->Item(1);
+        if (group->Dials()->Count() > 0) dial = group->Dials()->Item(1);
+    }
+    if (!dial) return;
+    const int width = std::min<int>(kPreviewWidth, static_cast<int>(dial->Width()));
+    const int height = std::min<int>(kPreviewHeight, static_cast<int>(dial->Height()));
+    const QRect cut(static_cast<int>(dial->X_Position() - dial->Width() / 2),
+                    static_cast<int>(dial->Y_Position() - dial->Height() / 2), width, height);
+    previewDial_ = QPixmap::fromImage(display.copy(cut));
+}
+
+ExportOptionsState frmRuvedIvevodExport::OptionsState() const {
+    ExportOptionsState state;
+    state.displayType = frmD_.Document().DashboardDisplay;
+    state.highestExportType = highestExportType_;
+    state.exportType = Selected(optDashboardOrDials_);
+    state.hyperlinks = Selected(optHyperlinks_);
+    state.exportKelvaneJpegs = chkExportKelvaneJpegs_->isChecked();
+    state.blackWhiteInstead = chkBWInstead_->isChecked();
+    return state;
+}
+
+void frmRuvedIvevodExport::RefreshOptionsAndPreview() {
+    ExportOptionsState state = OptionsState();
+    report::RefreshOptionsAndPreview(state);
+    Select(optHyperlinks_, state.hyperlinks);
+    optHyperlinks_[kLinksToSourceFiles]->setEnabled(state.sourceFilesEnabled);
+    chkBWInstead_->setEnabled(state.blackWhiteEnabled);
+    chkBWInstead_->setChecked(state.blackWhiteInstead);
+    cmbDimensions_->setEnabled(state.dimensionsEnabled);
+    if (highestExportType_ == 1) picDashboardOrDials_[1]->setPixmap(state.chartPreview ? previewChart_ : previewDial_);
+}
+
+void frmRuvedIvevodExport::FillDimensions() {
+    editor::WebSettings web;
+    editor::ReadWebSettings(web);
+    const DimensionList list =
+        MakeDimensionList(web, platform::GetSettingInteger("Vedivurev", kExportSection, "DimensionToUse", -1));
+    cmbDimensions_->clear();
+    for (const DimensionEntry& entry : list.entries) {
+        cmbDimensions_->addItem(platform::ToQString(entry.text), QVariant::fromValue<qlonglong>(entry.itemData));
+    }
+    cmbDimensions_->setCurrentIndex(static_cast<int>(list.selected));
+    if (!list.enabled) cmbDimensions_->setEnabled(false);
+}
+
+void frmRuvedIvevodExport::chkExportKelvaneJpegs_Click() {
+    RefreshOptionsAndPreview();
+    if (!optDashboardOrDials_[1]->isChecked()) {
+        optDashboardOrDials_[1]->setChecked(true);
+        RefreshOptionsAndPreview();
+    }
+}
+
+void frmRuvedIvevodExport::cmdTemplateFind_Click() {
+    platform::OpenFileRequest request;
+    request.title = "Open Template";
+    request.filter = TemplateDialogFilter();
+    if (QApplication::keyboardModifiers() == Qt::ControlModifier) {
+        request.initialFolder = TemplatesFolder(programFolder_);
+    } else {
+        request.fileName = templateFile_;
+        request.initialFolder = platform::FolderOfPath(templateFile_);
+    }
+    const auto choice = platform::AskOpenFile(request);
+    if (!choice || choice->fileNames.empty() || choice->fileNames[0].empty()) return;
+    templateFile_ = choice->fileNames[0];
+    txtTemplateName_->setText(platform::ToQString(platform::FileNameOfPath(templateFile_)));
+}
+
+void frmRuvedIvevodExport::cmdReportFind_Click() {
+    platform::SaveFileRequest request;
+    request.title = "Report File";
+    request.filter = ReportFileDialogFilter(templateFile_);
+    request.defaultExtension = "Doc";
+    request.initialFolder = platform::GetSetting("Vedivurev", kExportSection, "ExportFolder");
+    if (request.initialFolder.empty()) request.initialFolder = GetMyDocsDir();
+    const auto choice = platform::AskSaveFile(request);
+    if (!choice || choice->fileName.empty()) return;
+    txtReportFileName_->setText(platform::ToQString(choice->fileName));
+    txtReportFileName_->setCursorPosition(txtReportFileName_->text().size());
+    platform::SaveSetting("Vedivurev", kExportSection, "ExportFolder", platform::FolderOfPath(choice->fileName));
+}
+
+void frmRuvedIvevodExport::cmdHelp_Click() { OpenWithShellExecute(HelpDocumentPath(programFolder_)); }
+
+void frmRuvedIvevodExport::OKButton_Click() {
+    ExportRequest request;
+    request.choices.templateFile = templateFile_;
+    request.choices.exportType = std::max<Integer>(0, Selected(optDashboardOrDials_));
+    request.choices.hyperlinks = Selected(optHyperlinks_);
+    request.choices.insert = Selected(optInsert_);
+    request.choices.exportKelvaneJpegs = chkExportKelvaneJpegs_->isChecked();
+    request.choices.blackWhiteInstead = chkBWInstead_->isChecked();
+    request.reportFile = platform::FromQString(txtReportFileName_->text());
+    request.redoWebPages = chkRedoWebPages_->isChecked();
+    request.dimensionsEnabled = cmbDimensions_->isEnabled();
+    if (cmbDimensions_->currentIndex() >= 0) request.selectedDimension = cmbDimensions_->currentData().toLongLong();
+    request.programFolder = programFolder_;
+    // While the run works (its waits keep events running) the window takes
+    // no input: a Cancel would unload it under the run.
+    okButton_->setText("Working ...");
+    setEnabled(false);
+    WindowExportDisplay display(frmD_);
+    ReportExportRun run(display, request);
+    const bool finished = run.OKButton_Click();
+    setEnabled(true);
+    okButton_->setText("OK");
+    if (finished) accept();
+}
+
+}  // namespace dashboard::web::report
+
+namespace dashboard::display {
+
+void frmDisplay::mnuOptionsExportRuvedivevod_Click() {
+    web::report::frmRuvedIvevodExport window(*this, this);
+    blnIgnorePaintUpdate = true;
+    window.exec();
+    blnIgnorePaintUpdate = false;
+}
+
+}  // namespace dashboard::display

@@ -1,0 +1,197 @@
+// The web page readers on hand-made pages that show each line rule, and on
+// the example's own pages as the page maker writes them.
+#include "dashboard/web/report/web_page_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <string>
+
+#include "dashboard/display/display_test_support.h"
+#include "dashboard/web/display_canvas.h"
+#include "dashboard/web/web_text.h"
+#include "platform/runtime/item_file.h"
+#include "platform/runtime/locale.h"
+
+namespace dashboard::web::report {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ParameterCase {
+    const char* name;
+    const char* html;
+    const char* expected;
+};
+
+class GetParameterTest : public ::testing::TestWithParam<ParameterCase> {};
+
+TEST_P(GetParameterTest, ReadsTheQuotedValue) {
+    const ParameterCase& c = GetParam();
+    EXPECT_EQ(GetParameterFromHtmLine(c.name, c.html), c.expected) << c.html;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GetParameterTest,
+    ::testing::Values(
+        ParameterCase{"href", "<area href =\"a b.htm\" target ='_self'", "a b.htm"},
+        ParameterCase{"HREF", "<area href='x.htm'>", "x.htm"},
+        ParameterCase{"alt", "<area alt=\"Tom's dial\" />", "Tom's dial"},
+        ParameterCase{"alt", "<area title=\"alt='no'\" alt='yes' />", "yes"},
+        ParameterCase{"alt", "<area alt />", ""},
+        ParameterCase{"alt", "<area alt 'x' />", ""},
+        ParameterCase{"src", "<img src=pic.jpg usemap='#imagemap'>", "#imagemap"},
+        ParameterCase{"src", "<img src=pic.jpg>", ""},
+        ParameterCase{"coords", "<area shape ='rect' coords ='1,2,3,4'", "1,2,3,4"},
+        ParameterCase{"id", "<a name='cat1' id='cat1'></a>", "cat1"},
+        ParameterCase{"alt", "<area alt=''", ""},
+        ParameterCase{"alt", "<area alt='a''b'", "a''b"},
+        ParameterCase{"alt", "<area alt='cut off", "cut off"},
+        ParameterCase{"target", "<area href='x' />", ""}));
+
+TEST(WebTextDecoding, UndoesThePageMakersEscapes) {
+    for (const std::string text : {"a & b", "<Tom's \"dial\">", "plain", "&amp; already", "100%"}) {
+        EXPECT_EQ(HtmlTextDecoded(HtmlText(text)), text);
+    }
+    for (const std::string link : {"my dial's #1 <50%>?.htm", "/a b/c.htm", "plain.htm"}) {
+        EXPECT_EQ(LinkAddressDecoded(LinkAddress(link)), link);
+    }
+    EXPECT_EQ(LinkAddressDecoded("http://host/a%20b#top"), "http://host/a%20b#top");
+    EXPECT_EQ(HtmlTextDecoded("&unknown; &#9999; &#65;&#x42;"), "&unknown; &#9999; AB");
+    EXPECT_EQ(LinkAddressDecoded("50%zz%4"), "50%zz%4");
+}
+
+class WebPageReaderTest : public display::testing::DisplayTest {
+  protected:
+    // A 200 x 100 JPEG with the page beside it.
+    std::string WritePage(const std::string& body) {
+        const fs::path jpeg = RootFolder() / "Dash_dsh.jpg";
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        EXPECT_TRUE(image.save(QString::fromStdString(jpeg.string()), "JPEG"));
+        platform::ReplaceFileAtomically((RootFolder() / "Dash_dsh.htm").string(), body);
+        return jpeg.string();
+    }
+    std::string Folder() const { return RootFolder().string() + "/"; }
+};
+
+constexpr const char* kMapLine = "<map id ='imagemap' name='imagemap'>\r\n";
+
+std::string Area(const std::string& coords, const std::string& href, const std::string& alt) {
+    return "<area shape ='rect' coords ='" + coords + "'\r\n href =\"" + href + "\" target ='_self'\r\n alt='" +
+           alt + "' />\r\n";
+}
+
+TEST_F(WebPageReaderTest, KeepsDialAreasAndDropsTheResizingButtons) {
+    const std::string jpeg = WritePage(std::string("<html>\r\n") + kMapLine +
+                                       Area("0,0,20,10", "Big_dsh.htm", "Enlarge to 1024x768") +
+                                       Area("0,12,20,22", "Small_dsh.htm", "Reduce to 800x600") +
+                                       Area("10,20,110,70", "Sites_dsh.htm", "Sites") +
+                                       Area("30,0,200,100", "", "Reduce to nothing") +
+                                       Area("0,0,200,100", "all.htm", "enlarge to all") + " </map>\r\n</html>\r\n");
+    const std::string f = Folder();
+    EXPECT_EQ(ReadDialsInfoFromHTMLFile(jpeg),
+              f + "Sites_dsh.htm\r\n" + jpeg + "\r\nSites\r\nautosize\t7.5;15;67.5;22.5\t\r\n" +
+                  f + "\r\n" + jpeg + "\r\nReduce to nothing\r\nautosize\t22.5;0;0;0\t\r\n" +
+                  f + "all.htm\r\n" + jpeg + "\r\nenlarge to all\r\nautosize\t0;0;0;0\t\r\n");
+}
+
+TEST_F(WebPageReaderTest, ReadsTagsInAnyShapeAndOrder) {
+    const std::string jpeg = WritePage(
+        "<HTML>\n< MAP ID='ImageMap'  NAME = 'IMAGEMAP' >\n"
+        "<AREA SHAPE='rect' alt=\"Tom's &lt;dial&gt;\"\n coords='4,8,104,58'\n href=\"a%20b%23c.htm\" />\n"
+        "<area shape='rect' href='/abs/x.htm' coords='0,0,1,1' alt='one line' />\n</map>\n</html>\n");
+    const std::string f = Folder();
+    EXPECT_EQ(ReadDialsInfoFromHTMLFile(jpeg),
+              f + "a b#c.htm\r\n" + jpeg + "\r\nTom's <dial>\r\nautosize\t3;6;72;31.5\t\r\n" +
+                  "/abs/x.htm\r\n" + jpeg + "\r\none line\r\nautosize\t0;0;149.25;74.25\t\r\n");
+}
+
+TEST_F(WebPageReaderTest, CommaLocaleWritesCommaMargins) {
+    platform::ScopedLocale comma(platform::CommaLocale());
+    const std::string jpeg = WritePage(std::string(kMapLine) + Area("1,2,3,4", "x.htm", "x") + "</map>\r\n");
+    EXPECT_NE(ReadDialsInfoFromHTMLFile(jpeg).find("autosize\t0,75;1,5;147,75;72\t\r\n"), std::string::npos);
+}
+
+struct EmptyCase {
+    const char* what;
+    const char* page;
+};
+
+class UnreadablePageTest : public WebPageReaderTest, public ::testing::WithParamInterface<EmptyCase> {};
+
+TEST_P(UnreadablePageTest, GivesAnEmptyResult) {
+    const std::string jpeg = WritePage(GetParam().page);
+    EXPECT_EQ(ReadDialsInfoFromHTMLFile(jpeg), "") << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadablePageTest,
+    ::testing::Values(
+        EmptyCase{"another map name", "<map id='imagemapcat1' name='imagemapcat1'>\r\n"
+                                      "<area shape='rect' coords='1,2,3,4' href='x' alt='x' />\r\n</map>\r\n"},
+        EmptyCase{"no map", "<html></html>\r\n"},
+        EmptyCase{"cut-off area", "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='1,2,3,4'\r\n"},
+        EmptyCase{"area on the last line", "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' "
+                                           "coords='1,2,3,4' href='x' alt='x' />"},
+        EmptyCase{"three coords", "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='1,2,3' "
+                                  "href='x' alt='x' />\r\n</map>\r\n"},
+        EmptyCase{"five coords", "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='1,2,3,4,5' "
+                                 "href='x' alt='x' />\r\n</map>\r\n"},
+        EmptyCase{"words in coords", "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='1,a,3,4' "
+                                     "href='x' alt='x' />\r\n</map>\r\n"}));
+
+TEST_F(WebPageReaderTest, MissingPictureOrPageGivesNothing) {
+    EXPECT_EQ(ReadDialsInfoFromHTMLFile((RootFolder() / "none.jpg").string()), "");
+    const std::string jpeg = WritePage("");
+    fs::remove(RootFolder() / "Dash_dsh.htm");
+    EXPECT_EQ(ReadDialsInfoFromHTMLFile(jpeg), "");
+    EXPECT_EQ(ReadDashboardJpegsFromHTMLFile((RootFolder() / "none.htm").string(), false), "");
+}
+
+TEST_F(WebPageReaderTest, ParetoPicturesLinkToTheirAnchors) {
+    WritePage("<body>\r\n   <IMG alt='' src=\"P%20cat0.jpg\"  usemap ='#imagemapcat0' >\r\n"
+              "<a name='cat0' id='cat0'></a>\r\n<p></p>\r\n"
+              "   <IMG alt='' src=\"P%20cat1.jpg\"  usemap ='#imagemapcat1' >\r\n"
+              "<a name='cat1' id='cat1'></a>\r\n</body>\r\n");
+    const std::string page = (RootFolder() / "Dash_dsh.htm").string();
+    const std::string f = Folder();
+    EXPECT_EQ(ReadDashboardJpegsFromHTMLFile(page, false),
+              "2\r\n" + page + "\r\n" + f + "P cat0.jpg\r\n\r\nautosize\r\n" + page + "#cat1\r\n" + f +
+                  "P cat1.jpg\r\n\r\nautosize\r\n");
+    EXPECT_EQ(ReadDashboardJpegsFromHTMLFile(page, true),
+              "2\r\n\r\n" + f + "P cat0.jpg\r\n\r\nautosize\r\n\r\n" + f + "P cat1.jpg\r\n\r\nautosize\r\n");
+}
+
+TEST_F(WebPageReaderTest, PictureOnTheLastLineEmptiesTheResult) {
+    WritePage("<body>\r\n<img src='a.jpg'>\r\n<p></p>\r\n<img src='b.jpg'>");
+    EXPECT_EQ(ReadDashboardJpegsFromHTMLFile((RootFolder() / "Dash_dsh.htm").string(), false), "");
+}
+
+// The example's own pages: every dial comes back with the link the page maker
+// wrote, cut from the picture inside its edges.
+TEST_F(WebPageReaderTest, ExamplePagesRoundTrip) {
+    const fs::path folder = OpenExampleCopy();
+    ASSERT_TRUE(MakeWebPageViaHiddenDisplay(Doc()));
+    const std::string jpeg = (folder / "Example_dsh.jpg").string();
+    const std::string dials = ReadDialsInfoFromHTMLFile(jpeg);
+    ASSERT_FALSE(dials.empty());
+    Integer inUse = 0;
+    for (Integer i = 0; i <= Doc().intHighestDial; ++i) inUse += Doc().IsDialInUse(i) ? 1 : 0;
+    std::size_t areas = 0;
+    for (std::size_t at = dials.find("\r\nautosize\t"); at != std::string::npos;
+         at = dials.find("\r\nautosize\t", at + 1)) {
+        ++areas;
+    }
+    EXPECT_EQ(areas, static_cast<std::size_t>(inUse));
+    EXPECT_NE(dials.find((folder / "Sites_dsh.htm").string() + "\r\n" + jpeg + "\r\n"), std::string::npos);
+    EXPECT_NE(dials.find((folder / "Defects.htm").string() + "\r\n" + jpeg + "\r\n"), std::string::npos);
+    EXPECT_EQ(dials.find("Enlarge to"), std::string::npos);
+    const std::string page = (folder / "Example_dsh.htm").string();
+    EXPECT_EQ(ReadDashboardJpegsFromHTMLFile(page, false),
+              "1\r\n" + page + "\r\n" + jpeg + "\r\n\r\nautosize\r\n");
+}
+
+}  // namespace
+}  // namespace dashboard::web::report
