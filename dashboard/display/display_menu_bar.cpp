@@ -305,7 +305,7 @@ void frmDisplay::CreateDialsDisplayMenu(QMenu* dials) {
     };
     for (const auto& [name, caption, field, value] : kAllDials) {
         AddAllDialsItem(display, name, caption,
-                        [this, field, value] { return SetInAllDials(document_, field, value); });
+                        [this, field = field, value = value] { return SetInAllDials(document_, field, value); });
     }
     display->addSeparator();
     for (const char* name : {"mnuDialsHideValues", "mnuDialsHideR", "mnuDialsHideSymbols",

@@ -46,7 +46,7 @@ constexpr std::string_view kNotAllUpdatedText =
     "Automatic Update was not performed: Some or all of the dials may differ from their Kelvane "
     "files";
 
-QLabel* MakeLabel(QWidget* parent, std::string_view text, int points, bool bold,
+QLabel* MakeLabel(QWidget* parent, std::string_view text, double points, bool bold,
                   const char* colour = nullptr) {
     auto* label = new QLabel(platform::ToQString(text), parent);
     QFont font = label->font();

@@ -31,8 +31,8 @@ frmRangesOptions::frmRangesOptions(QWidget* parent) : QDialog(parent) {
     layout->addWidget(label);
     static constexpr const char* kCaptions[] = {
         "Add only the Data/&Means control chart (i.e. ignore the Moving Range and Ranges charts)",
-        "Add only the Moving &Range and Ranges charts (i.e. ignore the data chart for Single "
-        "Measurements and Means for Subgroup charts)",
+        ("Add only the Moving &Range and Ranges charts (i.e. ignore the data chart for Single "
+         "Measurements and Means for Subgroup charts)"),
         "Add &Both Data and Moving Ranges/Means and Ranges",
     };
     auto* group = new QButtonGroup(this);

@@ -21,7 +21,6 @@ namespace dashboard::web::report {
 namespace {
 
 namespace box = platform::message_box;
-constexpr std::string_view kCrLf = "\r\n";
 // The charting program's option bits: make the web pages, update and save.
 constexpr Integer kRemakeChartPictures = 3;
 
