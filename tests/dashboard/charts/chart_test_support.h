@@ -140,7 +140,7 @@ class ChartTest : public test_support::IsolatedTest {
         dial->SetstrVText(spec.valueText);
         return dial;
     }
-    // One group holding a dial per spec.
+    // One group holding one dial for each description.
     void AddDials(const std::vector<DialSpec>& specs) {
         auto group = AddGroup();
         for (const DialSpec& spec : specs) AddDial(*group, spec);
