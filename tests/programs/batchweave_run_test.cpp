@@ -14,6 +14,7 @@
 #include "platform/stores/settings.h"
 #include "support/fake_programs.h"
 #include "support/isolated_environment.h"
+#include "support/source_tree.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ class BatchweaveRunTest : public test_support::IsolatedTest {
   protected:
     void SetUp() override {
         IsolatedTest::SetUp();
-        const fs::path examples =
-            fs::path(__FILE__).lexically_normal().parent_path().parent_path().parent_path() /
-            "examples";
+        const fs::path examples = test_support::ExamplesFolder();
         // The examples twice: at the top and one level down, as a scheduler's
         // folder of dashboard folders would hold them.
         fs::copy(examples, Tree(), fs::copy_options::recursive);

@@ -23,6 +23,7 @@
 #include "platform/stores/settings.h"
 #include "support/fake_programs.h"
 #include "support/isolated_environment.h"
+#include "support/source_tree.h"
 
 namespace {
 
@@ -93,9 +94,7 @@ class WebPageRunTest : public test_support::IsolatedTest {
   protected:
     void SetUp() override {
         IsolatedTest::SetUp();
-        const fs::path examples =
-            fs::path(__FILE__).lexically_normal().parent_path().parent_path().parent_path() /
-            "examples";
+        const fs::path examples = test_support::ExamplesFolder();
         fs::copy(examples, ExampleFolder(), fs::copy_options::recursive);
         fs::create_directories(HomeFolder());
         fs::create_directories(RuntimeFolder());

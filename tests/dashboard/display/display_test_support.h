@@ -16,13 +16,11 @@
 #include "platform/runtime/locale.h"
 #include "support/isolated_environment.h"
 #include "tallyscope/service/read_kv_files.h"
+#include "support/source_tree.h"
 
 namespace dashboard::display::testing {
 
-inline std::filesystem::path ExamplesFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-           "examples";
-}
+using test_support::ExamplesFolder;
 
 class DisplayTest : public test_support::IsolatedTest {
   protected:

@@ -30,6 +30,7 @@
 #include "support/fake_programs.h"
 #include "support/isolated_environment.h"
 #include "tests/platform_widgets/dialog_driver.h"
+#include "support/source_tree.h"
 
 namespace dashboard::web {
 namespace {
@@ -133,13 +134,7 @@ TEST_F(WebImageSizesWindowTest, TickedSizesBecomeTheNextRunsPages) {
     EXPECT_EQ(ReadSetting(settings::kUseScreenResolution), "0");
     EXPECT_EQ(ReadSetting(settings::kDimensionsDefaultIndex), "1");
 
-    const fs::path examples = fs::path(__FILE__)
-                                  .lexically_normal()
-                                  .parent_path()
-                                  .parent_path()
-                                  .parent_path()
-                                  .parent_path() /
-                              "examples";
+    const fs::path examples = test_support::ExamplesFolder();
     const fs::path folder = RootFolder() / "example";
     fs::copy(examples, folder, fs::copy_options::recursive);
     ASSERT_EQ(RunJpeg(folder / "Example.dsh"), 0);

@@ -10,6 +10,7 @@
 #include "dashboard/web/display_canvas.h"
 #include "platform/runtime/item_file.h"
 #include "platform/stores/settings.h"
+#include "support/source_tree.h"
 
 namespace dashboard::web {
 namespace {
@@ -19,9 +20,7 @@ namespace fs = std::filesystem;
 class ExamplePagesTest : public display::testing::DisplayTest {
   protected:
     fs::path OpenExample() {
-        const fs::path examples =
-            fs::path(__FILE__).lexically_normal().parent_path().parent_path().parent_path().parent_path() /
-            "examples";
+        const fs::path examples = test_support::ExamplesFolder();
         const fs::path folder = RootFolder() / "example";
         fs::copy(examples, folder, fs::copy_options::recursive);
         EXPECT_TRUE(OpenData(Doc(), (folder / "Example.dsh").string()));

@@ -22,6 +22,7 @@
 #include "gaugery/render/indicators.h"
 #include "platform/runtime/number_text.h"
 #include "platform/stores/settings.h"
+#include "support/source_tree.h"
 
 namespace dashboard::web {
 namespace {
@@ -47,9 +48,7 @@ class JpegSymbolsTest : public display::testing::DisplayTest {};
 
 TEST_F(JpegSymbolsTest, TrianglesOfChartsWithoutSymbolsPointWhereTheNewestPointsLie) {
     const fs::path folder = RootFolder() / "example";
-    fs::copy(fs::path(__FILE__).lexically_normal().parent_path().parent_path().parent_path()
-                     .parent_path() / "examples",
-             folder, fs::copy_options::recursive);
+    fs::copy(test_support::ExamplesFolder(), folder, fs::copy_options::recursive);
     // Eight points below, then eight above the centre, all within the limits.
     tallyscope::dial_tests::ChartSpec rising;
     for (int i = 0; i < 16; ++i) rising.values.push_back((i < 8 ? 9.5 : 12.5) + (i % 2) * 0.5);
