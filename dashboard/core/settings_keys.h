@@ -316,6 +316,9 @@ inline constexpr std::string_view kMultiJpegAnswerSuffix = "MultiJpegCancelOrErr
 // waiting (the charting program itself is left running).
 inline constexpr SettingKey kKelvaneTimeoutSeconds = Jpeg("KelvaneTimeoutSeconds", "900");
 inline constexpr SettingKey kUseManualShrink = Defaults("UseManualShrink", "0");
+// Whether document dials skip the desktop's icon for the built-in one
+// (nothing in the program writes it).
+inline constexpr SettingKey kDoNotExtractIcon = Defaults("DoNotExtractIcon", "0");
 // The image-size dialog's choice of calculating picture sizes ("1"/"0").
 inline constexpr SettingKey kDimensionsAutoCalcReduction =
     KelvaneJpeg("frmDimensions_AutoCalcReduction", "1");

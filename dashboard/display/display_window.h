@@ -95,6 +95,10 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     std::shared_ptr<gaugery::clsDashboard> DrawingModel() const;
     // The Pareto chart of the last drawing (nullptr unless it was one).
     std::shared_ptr<ParetoChartObject> KeptParetoChart() const;
+    // The hidden work pictures that pictures are loaded, converted and
+    // shrunk in (special_dials.cpp).
+    platform::ImageSurface& picTemp1() { return *picTemp1_; }
+    platform::ImageSurface& picTemp2() { return *picTemp2_; }
     const DisplayViewOptions& ViewOptions() const { return view_; }
     // --- Pointing at the picture (display_pointer.cpp) ---------------------
     // The answer of the last hit test over the picture.

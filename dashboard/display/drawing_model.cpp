@@ -26,8 +26,6 @@ namespace {
 
 using platform::Double;
 
-constexpr std::string_view kPicturesTitleEnding = "$pics$";
-
 // Dials of a "$pics$" dashboard whose names pick a picture and fixed limit
 // texts.
 struct PictureDialCategory {
@@ -54,10 +52,6 @@ Double NumberField(std::string_view text) {
 
 std::string UnderscoresToLineBreaks(std::string_view text) {
     return platform::Replace(text, "_", "\r\n");
-}
-
-bool TitleAsksForPictures(const std::string& title) {
-    return platform::LCase(platform::Right(title, 6)) == kPicturesTitleEnding;
 }
 
 void CopyFont(const FontRecord& record, platform::FontHandle font, Single factor) {
@@ -312,6 +306,10 @@ class ModelBuilder {
 };
 
 }  // namespace
+
+bool TitleAsksForPictures(std::string_view title) {
+    return platform::LCase(platform::Right(title, 6)) == "$pics$";
+}
 
 std::optional<IndicatorColours> IndicatorColoursFor(Long goodDirection, bool reversed,
                                                      const ShiftColours& colours) {

@@ -4,6 +4,7 @@
 // the next: every property the drawing reads is set here.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dashboard/core/dashboard_document.h"
 #include "platform/runtime/dates.h"
@@ -29,6 +30,10 @@ struct ModelBuildOptions {
 // that the caller does not pass a partial picture off as the dashboard.
 bool FillDrawingModelFromDashboard(const DashboardDocument& document, gaugery::clsDashboard& model,
                                    const ModelBuildOptions& options);
+
+// Whether the title asks for a category dashboard: it ends with "$pics$" in
+// any letter case.
+bool TitleAsksForPictures(std::string_view title);
 
 // Whether group slot g gets a group in the drawing model: it has a dial in
 // use, or empty groups are shown (the "ShowEmptyGroups" setting). The model's

@@ -86,8 +86,6 @@ std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing& drawi
     return std::make_shared<KeptParetoChart>(chart.Positions());
 }
 
-void DrawOtherProgramLinksDials(frmDisplay&, platform::DrawingSurface&, bool) {}
-
 void ShowToolBox(frmDisplay& display) { display.blnToolBoxCurrentlyVisible = false; }
 
 void HideToolBox(frmDisplay& display, bool) { display.blnToolBoxCurrentlyVisible = false; }

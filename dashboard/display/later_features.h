@@ -80,7 +80,8 @@ bool DrawComparatorChart(const ChartViewDrawing& drawing);
 // The Pareto view; the chart object to keep, nullptr when nothing was drawn.
 std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing& drawing);
 
-// File icons, picture dials and MicroCharts drawn over the dials.
+// File icons, picture dials and MicroCharts drawn over the dials
+// (special_dials.cpp).
 void DrawOtherProgramLinksDials(frmDisplay& display, platform::DrawingSurface& surface,
                                 bool blnForPrinter);
 
