@@ -15,6 +15,7 @@
 #include "platform/drawing/qt_picture.h"
 #include "platform/printing/print_document.h"
 #include "platform/printing/printers.h"
+#include "platform/printing/qt_print_target.h"
 #include "platform/stores/settings.h"
 
 namespace dashboard::display {
@@ -101,6 +102,35 @@ TEST_F(DisplayTest, RatioToScreenOfTheBuiltInPrinter) {
     EXPECT_DOUBLE_EQ(ratio.y, 6.25);
     platform::ImageSurface picture(10, 10);
     EXPECT_DOUBLE_EQ(RatioToScreen(false, picture).x, 1);
+}
+
+// A print system with one black-and-white printer (writing PDF files).
+class MonochromeProvider final : public platform::PrinterProvider {
+  public:
+    explicit MonochromeProvider(std::string file) {
+        platform::PdfPrinterSetup setup;
+        setup.name = "Mono";
+        setup.outputFile = std::move(file);
+        pdf_ = std::make_unique<platform::PdfPrinterProvider>(std::vector{setup});
+    }
+    std::vector<platform::PrinterInfo> ListPrinters() override {
+        return {platform::PrinterInfo{"Mono", false, false}};
+    }
+    std::unique_ptr<platform::PrintTarget> OpenPrinter(std::string_view name) override {
+        return pdf_->OpenPrinter(name);
+    }
+
+  private:
+    std::unique_ptr<platform::PdfPrinterProvider> pdf_;
+};
+
+TEST_F(DisplayTest, PrinterColourComesFromThePrinterList) {
+    platform::InstallPrinterProvider(
+        std::make_shared<MonochromeProvider>((RootFolder() / "mono.pdf").string()));
+    EXPECT_EQ(ListedPrinterColour(platform::PrinterSurface(platform::kPdfPrinterName)), true);
+    EXPECT_EQ(ListedPrinterColour(platform::PrinterSurface("Mono")), false);
+    EXPECT_EQ(ListedPrinterColour(platform::ImageSurface(2, 2)), std::nullopt);
+    platform::InstallPrinterProvider(nullptr);
 }
 
 TEST(SpecialDialsGeometry, IconAndTextCentredAsOneBlock) {
