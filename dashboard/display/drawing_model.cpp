@@ -54,15 +54,6 @@ std::string UnderscoresToLineBreaks(std::string_view text) {
     return platform::Replace(text, "_", "\r\n");
 }
 
-void CopyFont(const FontRecord& record, platform::FontHandle font, Single factor) {
-    font.SetName(record.Name);
-    font.SetSize(platform::CSng(static_cast<Double>(record.Size) * factor));
-    font.SetBold(record.Bold != 0);
-    font.SetUnderline(record.Underline != 0);
-    font.SetItalic(record.Italic != 0);
-    font.SetStrikethrough(record.Strikethrough != 0);
-}
-
 // One build. Every step runs on its own: a failure is reported and, unless
 // the person cancels, the build goes on with the next step.
 class ModelBuilder {
@@ -306,6 +297,15 @@ class ModelBuilder {
 };
 
 }  // namespace
+
+void CopyFont(const FontRecord& record, platform::FontHandle font, Single factor) {
+    font.SetName(record.Name);
+    font.SetSize(platform::CSng(static_cast<platform::Double>(record.Size) * factor));
+    font.SetBold(record.Bold != 0);
+    font.SetUnderline(record.Underline != 0);
+    font.SetItalic(record.Italic != 0);
+    font.SetStrikethrough(record.Strikethrough != 0);
+}
 
 bool TitleAsksForPictures(std::string_view title) {
     return platform::LCase(platform::Right(title, 6)) == "$pics$";

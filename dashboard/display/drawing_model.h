@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "dashboard/core/dashboard_document.h"
+#include "platform/drawing/font.h"
 #include "platform/runtime/dates.h"
 
 namespace gaugery {
@@ -30,6 +31,10 @@ struct ModelBuildOptions {
 // that the caller does not pass a partial picture off as the dashboard.
 bool FillDrawingModelFromDashboard(const DashboardDocument& document, gaugery::clsDashboard& model,
                                    const ModelBuildOptions& options);
+
+// Gives a font (changed in place, shared with its other holders) the
+// record's name, style and size times `factor`.
+void CopyFont(const FontRecord& record, platform::FontHandle font, Single factor);
 
 // Whether the title asks for a category dashboard: it ends with "$pics$" in
 // any letter case.

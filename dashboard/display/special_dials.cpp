@@ -312,14 +312,10 @@ void SpecialDialsPass::DrawDocumentIcon(const DialRecord& record, const std::str
                                         static_cast<Double>(src_.picTemp1.PixelHeight())},
                                        printer_, ratio_);
     Quietly([&] {
-        platform::FontAttributes font;
-        font.name = doc_.dialFont.Name;
-        font.size = doc_.dialFont.Size;
-        font.weight = doc_.dialFont.Bold ? platform::font_weight::kBold : platform::font_weight::kNormal;
-        font.italic = doc_.dialFont.Italic != 0;
-        font.underline = doc_.dialFont.Underline != 0;
-        font.strikethrough = doc_.dialFont.Strikethrough != 0;
-        pic_.SetFont(platform::FontHandle(font));
+        // A font of the surface's own, so that no model font changes.
+        const platform::FontHandle font;
+        CopyFont(doc_.dialFont, font, 1);
+        pic_.SetFont(font);
     });
     Quietly([&] { pic_.SetForeColor(doc_.lngDialTextColour); });
     PrintIconText(record, IconArea(rect, printer_, ratio_), icon);
