@@ -4,11 +4,15 @@
 #include <QColor>
 #include <QImage>
 
+#include <array>
 #include <filesystem>
 #include <optional>
 
 #include "dashboard/core/settings_keys.h"
 #include "dashboard/display/display_window.h"
+#include "dashboard/display/drawing_model.h"
+#include "dashboard/display/later_features.h"
+#include "dashboard/display/printing.h"
 #include "dashboard/display/special_dials.h"
 #include "dashboard/web/display_canvas.h"
 #include "display_test_support.h"
@@ -18,6 +22,8 @@
 #include "gaugery/model/dials.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
+#include "platform/printing/print_document.h"
+#include "platform/printing/printers.h"
 #include "platform/stores/settings.h"
 
 namespace dashboard::display {
@@ -111,6 +117,36 @@ TEST_F(SpecialDialsWindowTest, TheHitTestFindsAChartDialByItsMicroChart) {
                                  static_cast<Single>(dial->Y_Position()));
     EXPECT_EQ(display.Region().lngRegionType, RegionDial);
     EXPECT_EQ(display.Region().intRegionIndex, slot);
+    display.Unload();
+}
+
+TEST_F(SpecialDialsWindowTest, APrintedCopyDrawsTheExtrasAndKeepsThePrintersPositions) {
+    const auto folder = OpenExampleWithDocument();
+    Doc().DashboardDisplay = display_kind::kRuvedIvevod;
+    QImage chart(40, 30, QImage::Format_RGB32);
+    chart.fill(Qt::red);
+    ASSERT_TRUE(chart.save(QString::fromStdString((folder / "Defects_Thm_Col_Dbl.jpg").string()), "PNG"));
+    const auto pdf = RootFolder() / "dials.pdf";
+    platform::SaveSetting("Vedivurev", "Printing", "PdfFile", pdf.string());
+    frmDisplay display(Doc());
+    const auto model = DocumentDrawingModel(Doc());
+    model->SetPrinterName(platform::kPdfPrinterName);
+    ModelBuildOptions options;
+    options.blnForPrinter = true;
+    ASSERT_TRUE(FillDrawingModelFromDashboard(Doc(), *model, options));
+    const Integer slot = DialOf("Defects.kvf");
+    std::optional<std::array<Long, 4>> printed;
+    PrintDialsCopy(*model, [&](platform::PrinterSurface& printer) {
+        const auto dial = ModelDial(slot);
+        printed = {dial->X_Position(), dial->Y_Position(), dial->Width(), dial->Height()};
+        DrawOtherProgramLinksDials(display, printer, true);
+    });
+    ASSERT_TRUE(printed);
+    const auto dial = ModelDial(slot);
+    EXPECT_EQ((std::array<Long, 4>{dial->X_Position(), dial->Y_Position(), dial->Width(), dial->Height()}),
+              *printed);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(Messages().Messages().empty());
     display.Unload();
 }
 
