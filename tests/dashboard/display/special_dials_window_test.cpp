@@ -65,6 +65,15 @@ class SpecialDialsWindowTest : public DisplayTest {
                 static_cast<Long>(platform::RoundHalfEven(block.iconY)) + kHeaderY};
     }
 
+    // The RuvedIvevod view, with a red 40 x 30 MicroChart beside
+    // "Defects.kvf" (PNG content, so that its colour stays exact).
+    void ShowRuvedIvevodWithARedDefectsChart(const std::filesystem::path& folder) {
+        Doc().DashboardDisplay = display_kind::kRuvedIvevod;
+        QImage chart(40, 30, QImage::Format_RGB32);
+        chart.fill(Qt::red);
+        ASSERT_TRUE(chart.save(QString::fromStdString((folder / "Defects_Thm_Col_Dbl.jpg").string()), "PNG"));
+    }
+
     Integer documentSlot_ = -1;
 };
 
@@ -100,10 +109,7 @@ TEST_F(SpecialDialsWindowTest, ADocumentDialShowsItsIconInTheWebPicture) {
 
 TEST_F(SpecialDialsWindowTest, TheHitTestFindsAChartDialByItsMicroChart) {
     const auto folder = OpenExampleCopy();
-    Doc().DashboardDisplay = display_kind::kRuvedIvevod;
-    QImage chart(40, 30, QImage::Format_RGB32);
-    chart.fill(Qt::red);
-    ASSERT_TRUE(chart.save(QString::fromStdString((folder / "Defects_Thm_Col_Dbl.jpg").string()), "PNG"));
+    ShowRuvedIvevodWithARedDefectsChart(folder);
     const Integer slot = DialOf("Defects.kvf");
     frmDisplay display(Doc());
     display.SetPictureSize(1000, 700);
@@ -122,10 +128,7 @@ TEST_F(SpecialDialsWindowTest, TheHitTestFindsAChartDialByItsMicroChart) {
 
 TEST_F(SpecialDialsWindowTest, APrintedCopyDrawsTheExtrasAndKeepsThePrintersPositions) {
     const auto folder = OpenExampleWithDocument();
-    Doc().DashboardDisplay = display_kind::kRuvedIvevod;
-    QImage chart(40, 30, QImage::Format_RGB32);
-    chart.fill(Qt::red);
-    ASSERT_TRUE(chart.save(QString::fromStdString((folder / "Defects_Thm_Col_Dbl.jpg").string()), "PNG"));
+    ShowRuvedIvevodWithARedDefectsChart(folder);
     const auto pdf = RootFolder() / "dials.pdf";
     platform::SaveSetting("Vedivurev", "Printing", "PdfFile", pdf.string());
     frmDisplay display(Doc());
