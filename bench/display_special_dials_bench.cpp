@@ -32,7 +32,8 @@ void WriteMicroChart(const std::string& path, int seed) {
     chart.SetBackColor(0xF0F0F0);
     chart.SetDrawWidth(3);
     for (int x = 10; x < 230; x += 20) {
-        chart.Line(static_cast<platform::Single>(x), static_cast<platform::Single>(90 + (x * seed) % 60 - 30),
+        chart.Line(static_cast<platform::Single>(x),
+                   static_cast<platform::Single>(90 + (x * seed) % 60 - 30),
                    static_cast<platform::Single>(x + 20),
                    static_cast<platform::Single>(90 + ((x + 20) * seed) % 60 - 30), 0x0000C0);
     }

@@ -1,15 +1,14 @@
 // The icons of document dials: the desktop theme's icon for the file's type
 // where there is a theme, else one of six icons the program draws itself
 // (database, spreadsheet, presentation, text document, any file, web page).
-#include <array>
-#include <functional>
-
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
+#include <functional>
 
 #include "dashboard/display/special_dials.h"
 #include "platform/drawing/qt_picture.h"
@@ -135,7 +134,8 @@ platform::PictureHandle BuiltInIcon(Integer index) {
     if (index < 0 || index >= kBuiltInIconCount) return {};
     static const std::array<platform::PictureHandle, kBuiltInIconCount> icons = [] {
         std::array<platform::PictureHandle, kBuiltInIconCount> drawn;
-        for (Integer i = 0; i < kBuiltInIconCount; ++i) drawn[static_cast<std::size_t>(i)] = DrawIcon(i);
+        for (Integer i = 0; i < kBuiltInIconCount; ++i)
+            drawn[static_cast<std::size_t>(i)] = DrawIcon(i);
         return drawn;
     }();
     return icons[static_cast<std::size_t>(index)];
@@ -144,8 +144,8 @@ platform::PictureHandle BuiltInIcon(Integer index) {
 std::optional<platform::PictureHandle> DesktopThemeIcon(std::string_view fileName) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return std::nullopt;
     if (QIcon::themeName().isEmpty()) return std::nullopt;
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(
-        platform::ToQString(fileName), QMimeDatabase::MatchExtension);
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(platform::ToQString(fileName),
+                                                           QMimeDatabase::MatchExtension);
     QIcon icon = QIcon::fromTheme(type.iconName());
     if (icon.isNull()) icon = QIcon::fromTheme(type.genericIconName());
     if (icon.isNull()) return std::nullopt;

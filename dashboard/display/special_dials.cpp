@@ -1,9 +1,8 @@
 #include "dashboard/display/special_dials.h"
 
+#include <QImage>
 #include <algorithm>
 #include <array>
-
-#include <QImage>
 
 #include "dashboard/core/dial_kind.h"
 #include "dashboard/core/dial_status.h"
@@ -327,7 +326,8 @@ void SpecialDialsPass::PrintIconText(const DialRecord& record, DialRect area, Pi
     WrappedText wrapped;
     if (!record.strDescriptiveDialText.empty()) {
         Quietly([&] {
-            wrapped = WrapTextToWidth(measurer, record.strDescriptiveDialText, area.right - area.left);
+            wrapped =
+                WrapTextToWidth(measurer, record.strDescriptiveDialText, area.right - area.left);
         });
     }
     std::vector<std::string> lines;
@@ -359,7 +359,8 @@ void SpecialDialsPass::DrawCategoryPictures(const DialRecord& record, DialRect r
     const CategoryPlaces places = PlaceCategoryPictures(rect);
     const auto paint = [&](std::string_view metafile, const PictureFit& at) {
         Quietly([&] {
-            const auto picture = platform::LoadPicture(CategoryPicturePath(doc_.strFilePath, metafile));
+            const auto picture =
+                platform::LoadPicture(CategoryPicturePath(doc_.strFilePath, metafile));
             pic_.PaintPicture(picture, static_cast<Single>(at.x), static_cast<Single>(at.y),
                               static_cast<Single>(at.width), static_cast<Single>(at.height));
         });
@@ -371,12 +372,12 @@ void SpecialDialsPass::DrawCategoryPictures(const DialRecord& record, DialRect r
 void SpecialDialsPass::DrawMicroChart(gaugery::clsDial& dial, Integer index, DialRect rect) {
     const std::optional<bool> printerColour =
         printer_ && src_.printerColour ? src_.printerColour(pic_) : std::nullopt;
-    const std::string file =
-        MicroChartFileName(GetDialFullPath(doc_, index, ""), MicroChartInColour(printer_, printerColour));
+    const std::string file = MicroChartFileName(GetDialFullPath(doc_, index, ""),
+                                                MicroChartInColour(printer_, printerColour));
     const platform::PictureHandle chart = platform::LoadPicture(file);
     // The file holds the picture at twice the size it is shown at.
-    const PictureSize size = OnSurface(
-        {chart.PixelWidth() / 2.0, chart.PixelHeight() / 2.0}, printer_, ratio_);
+    const PictureSize size =
+        OnSurface({chart.PixelWidth() / 2.0, chart.PixelHeight() / 2.0}, printer_, ratio_);
     const PictureFit fit = FitMicroChart(MicroChartArea(rect, printer_, ratio_), size);
     if (printer_) {
         pic_.PaintPicture(chart, static_cast<Single>(fit.x), static_cast<Single>(fit.y),
@@ -401,7 +402,8 @@ void SpecialDialsPass::PaintMicroChartOnScreen(const platform::PictureHandle& ch
     if (src_.blnUseManualShrink) {
         src_.picTemp1.Resize(chart.PixelWidth(), chart.PixelHeight());
         src_.picTemp1.PaintPicture(chart, 0, 0);
-        Quietly([&] { ShrinkPictureManually_FrompicTemp1TOpicTemp2(src_.picTemp1, src_.picTemp2); });
+        Quietly(
+            [&] { ShrinkPictureManually_FrompicTemp1TOpicTemp2(src_.picTemp1, src_.picTemp2); });
         src_.picTemp1.Cls();
         pic_.PaintPicture(src_.picTemp2.Image(), x, y);
         return;
@@ -409,8 +411,8 @@ void SpecialDialsPass::PaintMicroChartOnScreen(const platform::PictureHandle& ch
     const Long width = platform::CLng(fit.width);
     const Long height = platform::CLng(fit.height);
     if (width <= 0 || height <= 0) return;
-    const QImage scaled = platform::PictureImage(chart).scaled(
-        width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = platform::PictureImage(chart).scaled(width, height, Qt::IgnoreAspectRatio,
+                                                               Qt::SmoothTransformation);
     pic_.PaintPicture(platform::MakePicture(scaled), x, y);
 }
 

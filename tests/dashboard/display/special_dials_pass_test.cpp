@@ -4,7 +4,6 @@
 // on a monochrome printer), and a Tag that ends the pass.
 #include <QColor>
 #include <QImage>
-
 #include <filesystem>
 
 #include "dashboard/display/special_dials.h"
@@ -59,7 +58,9 @@ class SpecialDialsPassTest : public DisplayTest {
         SpecialDialsSources sources{Doc(), model_, picTemp1_, picTemp2_};
         sources.icons.blnDoNotExtractIcon = true;
         sources.blnUseManualShrink = manual;
-        sources.printerColour = [colourPrinter](const platform::DrawingSurface&) { return colourPrinter; };
+        sources.printerColour = [colourPrinter](const platform::DrawingSurface&) {
+            return colourPrinter;
+        };
         DrawSpecialDials(sources, surface, printer);
     }
     struct Box {
@@ -71,7 +72,8 @@ class SpecialDialsPassTest : public DisplayTest {
     }
     // A red picture covers (x0, y0) to (x1, y1): its corners are red, the
     // pixels just left of the first and right of the last are not.
-    static void ExpectRedFrom(platform::DrawingSurface& surface, Long x0, Long y0, Long x1, Long y1) {
+    static void ExpectRedFrom(platform::DrawingSurface& surface, Long x0, Long y0, Long x1,
+                              Long y1) {
         EXPECT_EQ(surface.GetPixel(x0, y0), kRed);
         EXPECT_EQ(surface.GetPixel(x1, y1), kRed);
         EXPECT_EQ(surface.GetPixel(x0 - 1, y0), kWhite);

@@ -1,12 +1,13 @@
 // The special dials' tables and geometry as numbers, the manual shrink pixel
 // by pixel, and the pass over a small model: document icons, category
 // pictures and MicroCharts on a picture and on a printer.
+#include "dashboard/display/special_dials.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 
 #include "dashboard/core/settings_keys.h"
-#include "dashboard/display/special_dials.h"
 #include "display_test_support.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"
@@ -30,10 +31,22 @@ TEST(SpecialDialsTables, IconsByEnding) {
         const char* file;
         Integer icon;
     } cases[] = {
-        {"C:\\data\\Orders.MDB", 0}, {"sales.csv", 1},   {"Book.XLS", 1},      {"w.xlw", 1},
-        {"talk.ppt", 2},             {"show.PPS", 2},    {"letter.doc", 3},    {"index.html", 5},
-        {"page.htm", 5},             {"notes.txt", 4},   {"html", 5},          {"x", 4},
-        {"Sites.dsh", -1},           {"chart.KVF", -1},  {"old.spc", -1},      {"report.docx", 4},
+        {"C:\\data\\Orders.MDB", 0},
+        {"sales.csv", 1},
+        {"Book.XLS", 1},
+        {"w.xlw", 1},
+        {"talk.ppt", 2},
+        {"show.PPS", 2},
+        {"letter.doc", 3},
+        {"index.html", 5},
+        {"page.htm", 5},
+        {"notes.txt", 4},
+        {"html", 5},
+        {"x", 4},
+        {"Sites.dsh", -1},
+        {"chart.KVF", -1},
+        {"old.spc", -1},
+        {"report.docx", 4},
     };
     for (const auto& c : cases) EXPECT_EQ(BuiltInIconIndexFor(c.file), c.icon) << c.file;
 }
@@ -45,7 +58,8 @@ TEST(SpecialDialsTables, BuiltInIconsAreDrawnAndDiffer) {
         EXPECT_EQ(icon.PixelWidth(), kBuiltInIconPixels);
         EXPECT_EQ(icon.PixelHeight(), kBuiltInIconPixels);
         for (Integer j = 0; j < i; ++j) {
-            EXPECT_NE(platform::PictureImage(icon), platform::PictureImage(BuiltInIcon(j))) << i << j;
+            EXPECT_NE(platform::PictureImage(icon), platform::PictureImage(BuiltInIcon(j)))
+                << i << j;
         }
     }
     EXPECT_TRUE(BuiltInIcon(-1).IsEmpty());
@@ -157,9 +171,9 @@ TEST(SpecialDialsGeometry, MicroChartsAreReducedNeverEnlarged) {
         PictureSize size;
         PictureFit fit;
     } cases[] = {
-        {{60, 30}, {20, 10, 60, 30}},      // smaller: as it is, centred
-        {{200, 50}, {0, 12.5, 100, 25}},   // too wide
-        {{100, 100}, {25, 0, 50, 50}},     // too high
+        {{60, 30}, {20, 10, 60, 30}},                    // smaller: as it is, centred
+        {{200, 50}, {0, 12.5, 100, 25}},                 // too wide
+        {{100, 100}, {25, 0, 50, 50}},                   // too high
         {{300, 100}, {0, 8 + 1.0 / 3, 100, 100.0 / 3}},  // both: the smaller scale
     };
     for (const auto& c : cases) {
@@ -235,14 +249,16 @@ TEST_F(IconTest, DoNotExtractIconTakesTheTablesIcon) {
     platform::ImageSurface picTemp1(5, 5);
     QImage red(16, 16, QImage::Format_RGB32);
     red.fill(QColor(255, 0, 0));
-    SetIconForFileinpicTemp1(picTemp1, "/d/Book.xls", 0xC0FFEE, Source(true, platform::MakePicture(red)));
+    SetIconForFileinpicTemp1(picTemp1, "/d/Book.xls", 0xC0FFEE,
+                             Source(true, platform::MakePicture(red)));
     EXPECT_EQ(desktopAsked, 0);
     EXPECT_EQ(picTemp1.PixelWidth(), 32);
     EXPECT_EQ(picTemp1.PixelHeight(), 32);
-    EXPECT_EQ(picTemp1.GetPixel(0, 0), 0xC0FFEE);  // background round the shape
+    EXPECT_EQ(picTemp1.GetPixel(0, 0), 0xC0FFEE);            // background round the shape
     EXPECT_EQ(picTemp1.GetPixel(17, 12), Rgb(30, 130, 60));  // the spreadsheet's header
 
-    SetIconForFileinpicTemp1(picTemp1, "/d/Book.xls", 0xC0FFEE, Source(false, platform::MakePicture(red)));
+    SetIconForFileinpicTemp1(picTemp1, "/d/Book.xls", 0xC0FFEE,
+                             Source(false, platform::MakePicture(red)));
     EXPECT_EQ(desktopAsked, 1);
     EXPECT_EQ(picTemp1.PixelWidth(), 16);
     EXPECT_EQ(picTemp1.GetPixel(8, 8), Rgb(255, 0, 0));
@@ -250,13 +266,12 @@ TEST_F(IconTest, DoNotExtractIconTakesTheTablesIcon) {
     // No desktop icon: the table's.
     SetIconForFileinpicTemp1(picTemp1, "/d/notes.txt", 0xFFFFFF, Source(false, std::nullopt));
     EXPECT_EQ(picTemp1.PixelWidth(), 32);
-    EXPECT_EQ(platform::PictureImage(picTemp1.Image()).pixel(16, 16),
-              [] {
-                  QImage expected(32, 32, QImage::Format_RGB32);
-                  expected.fill(Qt::white);
-                  QPainter(&expected).drawImage(0, 0, platform::PictureImage(BuiltInIcon(4)));
-                  return expected.pixel(16, 16);
-              }());
+    EXPECT_EQ(platform::PictureImage(picTemp1.Image()).pixel(16, 16), [] {
+        QImage expected(32, 32, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter(&expected).drawImage(0, 0, platform::PictureImage(BuiltInIcon(4)));
+        return expected.pixel(16, 16);
+    }());
 }
 
 TEST_F(IconTest, TheSettingDecidesWhetherTheDesktopIsAsked) {

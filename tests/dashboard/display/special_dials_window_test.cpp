@@ -3,7 +3,6 @@
 // RuvedIvevod view the hit test finds a chart dial by its MicroChart.
 #include <QColor>
 #include <QImage>
-
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -20,10 +19,10 @@
 #include "gaugery/model/dashboard.h"
 #include "gaugery/model/dial.h"
 #include "gaugery/model/dials.h"
-#include "platform/runtime/number_text.h"
-#include "platform/runtime/numbers.h"
 #include "platform/printing/print_document.h"
 #include "platform/printing/printers.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/numbers.h"
 #include "platform/stores/settings.h"
 
 namespace dashboard::display {
@@ -59,7 +58,8 @@ class SpecialDialsWindowTest : public DisplayTest {
     // Where the icon's header pixel lands for a dial without text.
     std::pair<Long, Long> HeaderPixel(const gaugery::clsDial& dial) {
         const DialRect area = IconArea(
-            DialRectangle(dial.X_Position(), dial.Y_Position(), dial.Width(), dial.Height()), false, {});
+            DialRectangle(dial.X_Position(), dial.Y_Position(), dial.Width(), dial.Height()), false,
+            {});
         const IconBlock block = LayOutIconBlock(area, {32, 32}, 0, 10, {});
         return {static_cast<Long>(platform::RoundHalfEven(block.iconX)) + kHeaderX,
                 static_cast<Long>(platform::RoundHalfEven(block.iconY)) + kHeaderY};
@@ -71,7 +71,8 @@ class SpecialDialsWindowTest : public DisplayTest {
         Doc().DashboardDisplay = display_kind::kRuvedIvevod;
         QImage chart(40, 30, QImage::Format_RGB32);
         chart.fill(Qt::red);
-        ASSERT_TRUE(chart.save(QString::fromStdString((folder / "Defects_Thm_Col_Dbl.jpg").string()), "PNG"));
+        ASSERT_TRUE(chart.save(
+            QString::fromStdString((folder / "Defects_Thm_Col_Dbl.jpg").string()), "PNG"));
     }
 
     Integer documentSlot_ = -1;
@@ -146,7 +147,8 @@ TEST_F(SpecialDialsWindowTest, APrintedCopyDrawsTheExtrasAndKeepsThePrintersPosi
     });
     ASSERT_TRUE(printed);
     const auto dial = ModelDial(slot);
-    EXPECT_EQ((std::array<Long, 4>{dial->X_Position(), dial->Y_Position(), dial->Width(), dial->Height()}),
+    EXPECT_EQ((std::array<Long, 4>{dial->X_Position(), dial->Y_Position(), dial->Width(),
+                                   dial->Height()}),
               *printed);
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_TRUE(Messages().Messages().empty());
