@@ -153,10 +153,9 @@ frmRuvedIvevodExport::frmRuvedIvevodExport(display::frmDisplay& frmD, QWidget* p
     Load();
 }
 
-void frmRuvedIvevodExport::BuildControls() {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Please select which part of the dashboard you want exporting and the new Word "
-                                 "document to be created. Other options are available below."));
+// The export types, each above its preview in the frame that shows the
+// highlight while it is selected, and the charts box.
+QWidget* frmRuvedIvevodExport::BuildExportTypeBox() {
     auto* exportType = new QGroupBox("What do you want to export?");
     auto* typeGrid = new QGridLayout(exportType);
     const char* typeTexts[] = {"The Main &Display", "The &Indicators"};
@@ -183,7 +182,14 @@ void frmRuvedIvevodExport::BuildControls() {
     chkExportKelvaneJpegs_ = new QCheckBox("Export the source &Kelvane Charts");
     connect(chkExportKelvaneJpegs_, &QCheckBox::clicked, this, [this] { chkExportKelvaneJpegs_Click(); });
     typeGrid->addWidget(chkExportKelvaneJpegs_, 2, 1);
-    layout->addWidget(exportType);
+    return exportType;
+}
+
+void frmRuvedIvevodExport::BuildControls() {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Please select which part of the dashboard you want exporting and the new Word "
+                                 "document to be created. Other options are available below."));
+    layout->addWidget(BuildExportTypeBox());
 
     auto* options = new QGroupBox("To Where and How would you want to export?");
     auto* optionsLayout = new QVBoxLayout(options);

@@ -48,6 +48,7 @@ class frmRuvedIvevodExport final : public QDialog {
 
   private:
     void BuildControls();
+    QWidget* BuildExportTypeBox();
     void Load();
     void DrawPreviews();
     void MakeChartPicture();
