@@ -11,12 +11,15 @@
 
 #include "batchweave/interface_window.h"
 #include "batchweave/logic/command_line.h"
+#include "dashboard/core/messages.h"
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/ui/shared_dialog_presenter.h"
 #include "platform/dialogs/message_service.h"
+#include "platform/runtime/out_of_memory.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
 #include "platform/services/headless.h"
+#include "platform_widgets/reporting_application.h"
 #include "platform_widgets/widget_services.h"
 
 namespace {
@@ -62,6 +65,10 @@ int RunFolder(const std::string& commandLineFolder) {
     return window.MakeWebPagesNow();
 }
 
+void ShowRuntimeError(const platform::RuntimeError& error) {
+    dashboard::ShowMsgBox(dashboard::ErrorMessage(error), platform::message_box::kExclamation);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,13 +86,21 @@ int main(int argc, char** argv) {
         std::cerr << batchweave::kUsage;
         return batchweave::exit_status::kNoRun;
     }
-    QApplication application(argc, argv);
+    platform::ReportingApplication application(argc, argv, ShowRuntimeError);
     platform::InstallWidgetServices();
     dashboard::ui::InstallSharedDialogs();
-    if (folder) return RunFolder(*folder);
-
-    batchweave::InterfaceWindow window(OwnFolder());
-    window.Load(std::nullopt);
-    window.show();
-    return QApplication::exec();
+    // A failure nothing nearer caught (out of memory, say) is reported; the
+    // run has then not made every page.
+    return platform::ReportingRuntimeErrors(
+        [&] {
+            if (folder) return RunFolder(*folder);
+            batchweave::InterfaceWindow window(OwnFolder());
+            window.Load(std::nullopt);
+            window.show();
+            return QApplication::exec();
+        },
+        [](const platform::RuntimeError& error) {
+            ShowRuntimeError(error);
+            return batchweave::exit_status::kSomeNotMade;
+        });
 }

@@ -9,6 +9,7 @@
 #include "dashboard/core/messages.h"
 #include "platform/paths/relative_paths.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/out_of_memory.h"
 
 namespace dashboard {
 namespace {
@@ -232,26 +233,12 @@ bool SaveData(DashboardDocument& document, std::string_view oldPath) {
     return true;
 }
 
-namespace {
-
-// A std::bad_alloc (a damaged file asking for more than there is) is the
-// runtime's "Out of memory", reported like any other failed read.
-RuntimeError OutOfMemory() {
-    return RuntimeError(platform::error_number::kOutOfMemory, {},
-                        platform::StandardErrorDescription(platform::error_number::kOutOfMemory));
-}
-
-}  // namespace
-
 bool OpenData(DashboardDocument& document, std::string_view path) {
     std::string bytes;
     try {
-        bytes = platform::ReadFileBytes(path);
+        bytes = platform::RaisingOutOfMemory([&] { return platform::ReadFileBytes(path); });
     } catch (const RuntimeError& error) {
         ShowCoreMessage(OpenErrorMessage(path, error), kStyleExclamation);
-        return false;
-    } catch (const std::bad_alloc&) {
-        ShowCoreMessage(OpenErrorMessage(path, OutOfMemory()), kStyleExclamation);
         return false;
     }
     return OpenDataBytes(document, path, std::move(bytes));
@@ -262,15 +249,14 @@ bool OpenDataBytes(DashboardDocument& document, std::string_view path, std::stri
     auto staged = std::make_unique<DashboardDocument>(document);
     ItemReader reader(std::move(bytes));
     try {
-        if (ReadDashboardFile(*staged, reader) == ReadOutcome::kUnknownHeader) {
+        // A damaged file asking for more than there is ends as "Out of memory".
+        if (platform::RaisingOutOfMemory([&] { return ReadDashboardFile(*staged, reader); }) ==
+            ReadOutcome::kUnknownHeader) {
             ShowCoreMessage(std::string(path) + "\r\nInvalid save format.", kStyleExclamation);
             return false;
         }
     } catch (const RuntimeError& error) {
         ShowReadError(path, error, reader.LineNumber());
-        return false;
-    } catch (const std::bad_alloc&) {
-        ShowReadError(path, OutOfMemory(), reader.LineNumber());
         return false;
     }
     staged->strFilePath = path;

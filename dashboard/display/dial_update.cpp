@@ -16,6 +16,7 @@
 #include "platform/paths/relative_paths.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/out_of_memory.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
 #include "platform/stores/user_folders.h"
@@ -205,9 +206,11 @@ class UpdateRun {
         for (Long k = 1; k <= 12; ++k) info.intIndicatorSymbols(k) = kNoSymbol;
         try {
             if (!doc_.chartReader) platform::RaiseError(platform::error_number::kCannotCreateObject);
-            doc_.chartReader->GetDialInfoForKVFile(request, info);
+            platform::RaisingOutOfMemory(
+                [&] { doc_.chartReader->GetDialInfoForKVFile(request, info); });
         } catch (const platform::RuntimeError&) {
-            // A reader that raises fails this dial alone, as a read error.
+            // A reader that raises (out of memory too) fails this dial alone,
+            // as a read error.
             info.blnError = kTrue;
         }
         host_.YieldToEvents();

@@ -29,6 +29,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/fields.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/out_of_memory.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
 #include "tallyscope/service/addon/addon_call.h"
@@ -600,7 +601,8 @@ void frmDisplay::UpdateDialsFromKelvaneFiles(bool blnUpdateDials, bool blnDoNotC
     options.blnFileNotFoundAsKelvane = blnFileNotFoundAsKelvane_;
     DialUpdateResult result;
     try {
-        result = ReadDialsFromChartFiles(document_, *this, options);
+        result = platform::RaisingOutOfMemory(
+            [&] { return ReadDialsFromChartFiles(document_, *this, options); });
     } catch (const platform::RuntimeError&) {
         result.blnAllUpdated = false;
     }

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "dashboard/core/dashboard_document.h"
+#include "dashboard/core/messages.h"
 #include "dashboard/editor/logic/command_line.h"
 #include "dashboard/editor/main_window.h"
 #include "dashboard/ui/shared_dialog_presenter.h"
 #include "gaugery/model/registration.h"
+#include "platform/runtime/out_of_memory.h"
 #include "platform/runtime/text.h"
 #include "platform/services/headless.h"
+#include "platform_widgets/reporting_application.h"
 #include "platform_widgets/widget_services.h"
 #include "tallyscope/service/read_kv_files.h"
 
@@ -54,6 +57,10 @@ class LibraryObjectsRelease {
     LibraryObjectsRelease& operator=(const LibraryObjectsRelease&) = delete;
 };
 
+void ShowRuntimeError(const platform::RuntimeError& error) {
+    dashboard::ShowCoreMessage(dashboard::ErrorMessage(error), dashboard::kStyleExclamation);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,7 +74,7 @@ int main(int argc, char** argv) {
         return dashboard::editor::kNoDisplayExitStatus;
     }
     platform::PrepareApplicationStart(argc, argv, parsed.webPagesOnly);
-    QApplication application(argc, argv);
+    platform::ReportingApplication application(argc, argv, ShowRuntimeError);
     platform::InstallWidgetServices();
     dashboard::ui::InstallSharedDialogs();
     gaugery::RegisterGaugeryClasses();
@@ -75,8 +82,17 @@ int main(int argc, char** argv) {
 
     const LibraryObjectsRelease releasedBeforeExit;
     dashboard::editor::MainWindow window;
-    const auto result = window.Load(commandLine);
-    if (result.webPagesOnly) return result.exitStatus;
-    window.show();  // in the state and place the start-up restored
-    return QApplication::exec();
+    // A failure nothing nearer caught (out of memory, say) is reported and
+    // ends the run with status 1.
+    return platform::ReportingRuntimeErrors(
+        [&] {
+            const auto result = window.Load(commandLine);
+            if (result.webPagesOnly) return result.exitStatus;
+            window.show();  // in the state and place the start-up restored
+            return QApplication::exec();
+        },
+        [](const platform::RuntimeError& error) {
+            ShowRuntimeError(error);
+            return 1;
+        });
 }

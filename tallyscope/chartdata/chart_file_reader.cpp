@@ -7,6 +7,7 @@
 #include "platform/dialogs/message_service.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/item_file.h"
+#include "platform/runtime/out_of_memory.h"
 #include "platform/runtime/text.h"
 #include "platform/services/event_loop.h"
 #include "platform/stores/store_read_scope.h"
@@ -103,19 +104,18 @@ void ReadOpened(const std::string& fileName, const std::function<ItemReader()>& 
     // settings file per read is enough.
     const platform::StoreReadScope settingsReadOnce;
     try {
-        ItemReader in = open();
-        const std::optional<SaveVersion> version = FindSaveVersion(in.ReadText());
-        if (!version) {
-            Chart().lngChartError = -1;
-            loadState = EndState(in, 0);
-            return;
-        }
-        loadState = ReadChart(in, *version, fileName);
+        platform::RaisingOutOfMemory([&] {
+            ItemReader in = open();
+            const std::optional<SaveVersion> version = FindSaveVersion(in.ReadText());
+            if (!version) {
+                Chart().lngChartError = -1;
+                loadState = EndState(in, 0);
+                return;
+            }
+            loadState = ReadChart(in, *version, fileName);
+        });
     } catch (const platform::RuntimeError& error) {
         ReportFailure(fileName, error.Number(), error.Description());
-    } catch (const std::bad_alloc&) {
-        ReportFailure(fileName, platform::error_number::kOutOfMemory,
-                      platform::StandardErrorDescription(platform::error_number::kOutOfMemory));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/runtime/errors.h"
+#include "platform/runtime/out_of_memory.h"
 #include "tallyscope/chartdata/chart_file_reader.h"
 #include "tallyscope/chartdata/chart_reset.h"
 #include "tallyscope/chartdata/chart_state.h"
@@ -44,13 +45,10 @@ bool FreshReadOfSingleValues(const std::string& strFileName) {
 
 std::optional<CallFailure> RunGuarded(const std::function<void()>& call) {
     try {
-        call();
+        platform::RaisingOutOfMemory(call);
         return std::nullopt;
     } catch (const platform::RuntimeError& error) {
         return FailureOf(error.Number(), error.Description());
-    } catch (const std::bad_alloc&) {
-        return FailureOf(platform::error_number::kOutOfMemory,
-                         platform::StandardErrorDescription(platform::error_number::kOutOfMemory));
     } catch (const std::exception& error) {
         // Not one of the runtime's numbered errors: reported as the runtime
         // reported what it could not name.

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 
 #include <QImage>
@@ -437,6 +438,32 @@ TEST_F(WebPageRunTest, ChartFilesThatAreNotPlainFilesDoNotStopTheRun) {
     const ProgramRun run = RunJpeg(Example());
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_TRUE(fs::exists(ExampleFolder() / "Example_dsh.htm"));
+}
+
+// Counts the times `text` occurs in `within`.
+std::size_t Occurrences(const std::string& within, const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = within.find(text); at != std::string::npos; at = within.find(text, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// A damaged chart file is read and reported once per run: the update-on-open
+// check that reads it whole does not leave it to be read and reported again
+// for its dial. The dial shows its read error and the pages are made.
+TEST_F(WebPageRunTest, ADamagedChartFileIsReportedOncePerRun) {
+    const fs::path chart = ExampleFolder() / "Defects.kvf";
+    WriteBytes(chart, ReadBytes(chart).substr(0, 200));
+    // Old enough for the check: charts rest before they are looked at.
+    fs::last_write_time(chart, fs::file_time_type::clock::now() - std::chrono::hours(24));
+    const ProgramRun run = RunJpeg(Example());
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_EQ(Occurrences(run.standardError, chart.string() + ":"), 1u) << run.standardError;
+    EXPECT_EQ(Occurrences(run.standardError, "There was an error reading this file"), 1u)
+        << run.standardError;
     EXPECT_TRUE(fs::exists(ExampleFolder() / "Example_dsh.htm"));
 }
 

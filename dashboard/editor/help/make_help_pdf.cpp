@@ -19,6 +19,7 @@
 #include "platform/printing/print_document.h"
 #include "platform/printing/printers.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/out_of_memory.h"
 
 namespace {
 
@@ -143,15 +144,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_help_pdf: cannot read %s\n", argv[1]);
         return 1;
     }
-    try {
-        platform::SetPdfOutputFile(argv[2]);
-        platform::PrinterSurface page(platform::kPdfPrinterName);
-        Writer writer(page);
-        for (const Block& block : ReadBlocks(in)) writer.Write(block);
-        page.EndDoc();
-    } catch (const platform::RuntimeError& error) {
-        std::fprintf(stderr, "make_help_pdf: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return platform::ReportingRuntimeErrors(
+        [&] {
+            platform::SetPdfOutputFile(argv[2]);
+            platform::PrinterSurface page(platform::kPdfPrinterName);
+            Writer writer(page);
+            for (const Block& block : ReadBlocks(in)) writer.Write(block);
+            page.EndDoc();
+            return 0;
+        },
+        [](const platform::RuntimeError& error) {
+            std::fprintf(stderr, "make_help_pdf: %s\n", error.what());
+            return 1;
+        });
 }

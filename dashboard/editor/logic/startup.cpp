@@ -12,6 +12,7 @@
 #include "platform/dialogs/message_service.h"
 #include "platform/paths/relative_paths.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/out_of_memory.h"
 #include "platform/runtime/text.h"
 #include "platform/services/outside_programs.h"
 #include "platform/stores/settings.h"
@@ -72,11 +73,8 @@ bool IsSplashDue(std::string_view lastShown, platform::Date now) {
 
 template <typename Step>
 void EditorStartup::Run(std::string_view name, Step step) {
-    try {
-        step();
-    } catch (const platform::RuntimeError& error) {
-        ReportLoadError(error, name);
-    }
+    platform::ReportingRuntimeErrors(
+        step, [&](const platform::RuntimeError& error) { ReportLoadError(error, name); });
 }
 
 LoadResult EditorStartup::Load(std::string_view commandLine, platform::Date now) {
@@ -214,13 +212,13 @@ void EditorStartup::CheckKelvaneVersion() {
 void EditorStartup::FirstActivation(bool updateDue) {
     if (state_.activatedOnce) return;
     state_.activatedOnce = true;
-    try {
-        if (updateDue) {
+    // The updater is the maker's own business: its failures are ignored.
+    platform::ReportingRuntimeErrors(
+        [&] {
+            if (!updateDue) return;
             host_.StartProgram(UpdaterProgramPath(host_.ProgramFolder()), {"/autorun"});
-        }
-    } catch (const platform::RuntimeError&) {
-        // The updater is the maker's own business: its failures are ignored.
-    }
+        },
+        [](const platform::RuntimeError&) {});
     host_.ShowTipsIfWanted();
 }
 

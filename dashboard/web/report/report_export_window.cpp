@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +30,7 @@
 #include "platform/dialogs/message_service.h"
 #include "platform/drawing/qt_surface.h"
 #include "platform/paths/relative_paths.h"
+#include "platform/runtime/numbers.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
 #include "platform/stores/settings.h"
@@ -39,6 +41,30 @@ namespace {
 // 2100 x 1680 twips at 15 twips per pixel.
 constexpr int kPreviewWidth = 140;
 constexpr int kPreviewHeight = 112;
+// The highlight stands 240 twips out on every side of the selected preview.
+constexpr int kHighlightMargin = 16;
+
+// The template button remembers whether the mouse press that makes its click
+// came with Ctrl (and no other modifier): such a click browses the installed
+// templates. A click from the keyboard never has the mark.
+class CtrlMarkButton final : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+    bool CtrlMark() const { return ctrlMark_; }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        ctrlMark_ = event->modifiers() == Qt::ControlModifier;
+        QPushButton::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QPushButton::mouseReleaseEvent(event);  // the click runs here, mark still set
+        ctrlMark_ = false;
+    }
+
+  private:
+    bool ctrlMark_ = false;
+};
 
 // The export's way to the display that opened the window: its page names, its
 // page making over the visible picture and its charting program caller.
@@ -127,27 +153,43 @@ frmRuvedIvevodExport::frmRuvedIvevodExport(display::frmDisplay& frmD, QWidget* p
     Load();
 }
 
-void frmRuvedIvevodExport::BuildControls() {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Please select which part of the dashboard you want exporting and the new Word "
-                                 "document to be created. Other options are available below."));
+// The export types, each above its preview in the frame that shows the
+// highlight while it is selected, and the charts box.
+QWidget* frmRuvedIvevodExport::BuildExportTypeBox() {
     auto* exportType = new QGroupBox("What do you want to export?");
     auto* typeGrid = new QGridLayout(exportType);
     const char* typeTexts[] = {"The Main &Display", "The &Indicators"};
     for (int i = 0; i < 2; ++i) {
-        optDashboardOrDials_[static_cast<std::size_t>(i)] = new QRadioButton(typeTexts[i]);
-        picDashboardOrDials_[static_cast<std::size_t>(i)] = new QLabel;
-        picDashboardOrDials_[static_cast<std::size_t>(i)]->setFixedSize(kPreviewWidth, kPreviewHeight);
-        picDashboardOrDials_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
-        typeGrid->addWidget(optDashboardOrDials_[static_cast<std::size_t>(i)], 0, i);
-        typeGrid->addWidget(picDashboardOrDials_[static_cast<std::size_t>(i)], 1, i);
-        connect(optDashboardOrDials_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-                [this] { RefreshOptionsAndPreview(); });
+        const auto at = static_cast<std::size_t>(i);
+        optDashboardOrDials_[at] = new QRadioButton(typeTexts[i]);
+        // A frame around each preview; the selected one shows the highlight.
+        previewFrames_[at] = new QWidget;
+        previewFrames_[at]->setFixedSize(kPreviewWidth + 2 * kHighlightMargin, kPreviewHeight + 2 * kHighlightMargin);
+        auto* frameLayout = new QVBoxLayout(previewFrames_[at]);
+        frameLayout->setContentsMargins(kHighlightMargin, kHighlightMargin, kHighlightMargin, kHighlightMargin);
+        picDashboardOrDials_[at] = new QLabel;
+        picDashboardOrDials_[at]->setFixedSize(kPreviewWidth, kPreviewHeight);
+        picDashboardOrDials_[at]->setAlignment(Qt::AlignCenter);
+        picDashboardOrDials_[at]->installEventFilter(this);
+        frameLayout->addWidget(picDashboardOrDials_[at]);
+        typeGrid->addWidget(optDashboardOrDials_[at], 0, i);
+        typeGrid->addWidget(previewFrames_[at], 1, i);
+        // Selecting a type by code runs its reaction too, as a click would.
+        connect(optDashboardOrDials_[at], &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked) optDashboardOrDials_Click(i);
+        });
     }
     chkExportKelvaneJpegs_ = new QCheckBox("Export the source &Kelvane Charts");
     connect(chkExportKelvaneJpegs_, &QCheckBox::clicked, this, [this] { chkExportKelvaneJpegs_Click(); });
     typeGrid->addWidget(chkExportKelvaneJpegs_, 2, 1);
-    layout->addWidget(exportType);
+    return exportType;
+}
+
+void frmRuvedIvevodExport::BuildControls() {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Please select which part of the dashboard you want exporting and the new Word "
+                                 "document to be created. Other options are available below."));
+    layout->addWidget(BuildExportTypeBox());
 
     auto* options = new QGroupBox("To Where and How would you want to export?");
     auto* optionsLayout = new QVBoxLayout(options);
@@ -156,10 +198,10 @@ void frmRuvedIvevodExport::BuildControls() {
     txtTemplateName_ = new QLineEdit;
     txtTemplateName_->setReadOnly(true);
     templateRow->addWidget(txtTemplateName_);
-    auto* templateFind = new QPushButton("...");
-    templateFind->setToolTip("Use CTRL + click to browse the original installed templates folder");
-    connect(templateFind, &QPushButton::clicked, this, [this] { cmdTemplateFind_Click(); });
-    templateRow->addWidget(templateFind);
+    cmdTemplateFind_ = new CtrlMarkButton("...");
+    cmdTemplateFind_->setToolTip("Use CTRL + click to browse the original installed templates folder");
+    connect(cmdTemplateFind_, &QPushButton::clicked, this, [this] { cmdTemplateFind_Click(); });
+    templateRow->addWidget(cmdTemplateFind_);
     optionsLayout->addLayout(templateRow);
     auto* reportRow = new QHBoxLayout;
     reportRow->addWidget(new QLabel("E&xport to file:"));
@@ -188,7 +230,9 @@ void frmRuvedIvevodExport::BuildControls() {
                   AddOption(insertLayout, "Only the Images (not linked)"),
                   AddOption(insertLayout, "Both Images and Links")};
     insert->addWidget(insertGroup);
-    insert->addWidget(new QLabel("(These can produce very large documents.)"));
+    auto* largeNote = new QLabel("(These can produce very large documents.)");
+    largeNote->setFont(QFont("Arial", largeNote->font().pointSize()));
+    insert->addWidget(largeNote);
     choiceRow->addLayout(insert);
     optionsLayout->addLayout(choiceRow);
     chkBWInstead_ = new QCheckBox("Use &Black && White Ruvedivevod instead of the colour ones");
@@ -237,6 +281,7 @@ void frmRuvedIvevodExport::Load() {
     }
     DrawPreviews();
     Select(optDashboardOrDials_, choices.exportType);
+    optDashboardOrDials_Click(static_cast<int>(std::max<Integer>(0, Selected(optDashboardOrDials_))));
     Select(optHyperlinks_, choices.hyperlinks);
     Select(optInsert_, choices.insert);
     chkBWInstead_->setChecked(choices.blackWhiteInstead);
@@ -268,8 +313,9 @@ void frmRuvedIvevodExport::DrawPreviews() {
     if (!dial) return;
     const int width = std::min<int>(kPreviewWidth, static_cast<int>(dial->Width()));
     const int height = std::min<int>(kPreviewHeight, static_cast<int>(dial->Height()));
-    const QRect cut(static_cast<int>(dial->X_Position() - dial->Width() / 2),
-                    static_cast<int>(dial->Y_Position() - dial->Height() / 2), width, height);
+    // The drawn box's corner, rounded to whole pixels.
+    const QRect cut(static_cast<int>(platform::RoundHalfEven(dial->X_Position() - dial->Width() / 2.0)),
+                    static_cast<int>(platform::RoundHalfEven(dial->Y_Position() - dial->Height() / 2.0)), width, height);
     previewDial_ = QPixmap::fromImage(display.copy(cut));
 }
 
@@ -310,17 +356,53 @@ void frmRuvedIvevodExport::FillDimensions() {
 
 void frmRuvedIvevodExport::chkExportKelvaneJpegs_Click() {
     RefreshOptionsAndPreview();
-    if (!optDashboardOrDials_[1]->isChecked()) {
-        optDashboardOrDials_[1]->setChecked(true);
-        RefreshOptionsAndPreview();
+    if (!optDashboardOrDials_[1]->isChecked()) optDashboardOrDials_[1]->setChecked(true);
+}
+
+void frmRuvedIvevodExport::optDashboardOrDials_Click(int index) {
+    PlaceHighlight(index);
+    RefreshOptionsAndPreview();
+}
+
+void frmRuvedIvevodExport::PlaceHighlight(int index) {
+    for (int i = 0; i < 2; ++i) {
+        QWidget* frame = previewFrames_[static_cast<std::size_t>(i)];
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Window, i == index ? palette.color(QPalette::Highlight)
+                                                      : this->palette().color(QPalette::Window));
+        frame->setPalette(palette);
+        frame->setAutoFillBackground(i == index);
+        frame->update();
     }
+}
+
+bool frmRuvedIvevodExport::eventFilter(QObject* watched, QEvent* event) {
+    for (int i = 0; i < 2; ++i) {
+        if (watched != picDashboardOrDials_[static_cast<std::size_t>(i)]) continue;
+        if (event->type() == QEvent::MouseButtonPress) picDashboardOrDials_Click(i);
+        if (event->type() == QEvent::MouseButtonDblClick) picDashboardOrDials_DblClick(i);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmRuvedIvevodExport::picDashboardOrDials_Click(int index) {
+    QRadioButton* option = optDashboardOrDials_[static_cast<std::size_t>(index)];
+    if (option->isEnabled()) option->setChecked(true);
+}
+
+// The indicators preview toggles the charts box, whose reaction runs as after
+// a click on it.
+void frmRuvedIvevodExport::picDashboardOrDials_DblClick(int index) {
+    if (index != 1 || !chkExportKelvaneJpegs_->isEnabled()) return;
+    chkExportKelvaneJpegs_->setChecked(!chkExportKelvaneJpegs_->isChecked());
+    chkExportKelvaneJpegs_Click();
 }
 
 void frmRuvedIvevodExport::cmdTemplateFind_Click() {
     platform::OpenFileRequest request;
     request.title = "Open Template";
     request.filter = TemplateDialogFilter();
-    if (QApplication::keyboardModifiers() == Qt::ControlModifier) {
+    if (static_cast<CtrlMarkButton*>(cmdTemplateFind_)->CtrlMark()) {
         request.initialFolder = TemplatesFolder(programFolder_);
     } else {
         request.fileName = templateFile_;

@@ -31,6 +31,10 @@ class frmRuvedIvevodExport final : public QDialog {
     QRadioButton* HyperlinkOption(int index) const { return optHyperlinks_[static_cast<std::size_t>(index)]; }
     QRadioButton* InsertOption(int index) const { return optInsert_[static_cast<std::size_t>(index)]; }
     QLabel* Preview(int index) const { return picDashboardOrDials_[static_cast<std::size_t>(index)]; }
+    // The frame behind a preview that shows the highlight while its export
+    // type is selected.
+    QWidget* PreviewFrame(int index) const { return previewFrames_[static_cast<std::size_t>(index)]; }
+    QPushButton* TemplateFindButton() const { return cmdTemplateFind_; }
     QCheckBox* KelvaneChartsBox() const { return chkExportKelvaneJpegs_; }
     QCheckBox* BlackWhiteBox() const { return chkBWInstead_; }
     QCheckBox* RedoWebPagesBox() const { return chkRedoWebPages_; }
@@ -44,10 +48,16 @@ class frmRuvedIvevodExport final : public QDialog {
 
   private:
     void BuildControls();
+    QWidget* BuildExportTypeBox();
     void Load();
     void DrawPreviews();
     void MakeChartPicture();
     void RefreshOptionsAndPreview();
+    void optDashboardOrDials_Click(int index);
+    void PlaceHighlight(int index);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void picDashboardOrDials_Click(int index);
+    void picDashboardOrDials_DblClick(int index);
     void FillDimensions();
     void cmdTemplateFind_Click();
     void cmdReportFind_Click();
@@ -63,6 +73,7 @@ class frmRuvedIvevodExport final : public QDialog {
     QPixmap previewChart_;
     std::array<QRadioButton*, 2> optDashboardOrDials_{};
     std::array<QLabel*, 2> picDashboardOrDials_{};
+    std::array<QWidget*, 2> previewFrames_{};
     std::array<QRadioButton*, 3> optHyperlinks_{};
     std::array<QRadioButton*, 3> optInsert_{};
     QCheckBox* chkExportKelvaneJpegs_ = nullptr;
@@ -71,6 +82,7 @@ class frmRuvedIvevodExport final : public QDialog {
     QComboBox* cmbDimensions_ = nullptr;
     QLineEdit* txtTemplateName_ = nullptr;
     QLineEdit* txtReportFileName_ = nullptr;
+    QPushButton* cmdTemplateFind_ = nullptr;
     QPushButton* okButton_ = nullptr;
 };
 

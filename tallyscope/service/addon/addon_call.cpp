@@ -9,6 +9,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/out_of_memory.h"
 #include "platform/runtime/text.h"
 #include "platform/services/event_loop.h"
 #include "tallyscope/chartdata/chart_reset.h"
@@ -265,13 +266,12 @@ AddOnCallOutcome CallAddOn(const std::string& strAddOnName, Flag blnSaveUndoStep
     const bool releaseData = !objData;
     AddOnCallOutcome outcome = AddOnCallOutcome::kFailed;
     try {
-        AddOnExchange exchange(strAddOnName, blnSaveUndoStep, strSpecialInfo, objData, objInfo);
-        outcome = exchange.Run();
+        outcome = platform::RaisingOutOfMemory([&] {
+            AddOnExchange exchange(strAddOnName, blnSaveUndoStep, strSpecialInfo, objData, objInfo);
+            return exchange.Run();
+        });
     } catch (const platform::RuntimeError& error) {
         ShowCallError(strAddOnName, strSpecialInfo, error.Number(), error.Description());
-    } catch (const std::bad_alloc&) {
-        ShowCallError(strAddOnName, strSpecialInfo, platform::error_number::kOutOfMemory,
-                      platform::StandardErrorDescription(platform::error_number::kOutOfMemory));
     } catch (const std::exception& error) {
         // Nothing may escape the call; an unnumbered failure is reported as
         // the old runtime's automation error.

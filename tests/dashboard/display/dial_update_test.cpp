@@ -1,9 +1,12 @@
 // Updating the dials from their chart files, over the example dashboard.
 #include <fstream>
+#include <memory>
+#include <new>
 
 #include "dashboard/core/dial_status.h"
 #include "dashboard/display/dial_update.h"
 #include "display_test_support.h"
+#include "platform/components/component_factory.h"
 #include "platform/runtime/dates.h"
 
 namespace dashboard::display {
@@ -111,6 +114,40 @@ TEST_F(DialUpdateTest, BrokenChartFileLeavesTheOthersUpdated) {
     EXPECT_TRUE(reported);
     EXPECT_TRUE(platform::IsTrue(Doc().Dial(DialOf("Defects.kvf")).blnChartValuesSet));
     EXPECT_TRUE(platform::IsTrue(Doc().Dial(DialOf("Safety.kvf")).blnChartValuesSet));
+}
+
+// A reader that runs out of memory on one chart: that dial alone shows the
+// read error, the others are read.
+class OutOfMemoryReader final : public platform::ComponentObject, public ChartFileInspector {
+  public:
+    std::string GetKelvanePathAndFileNameForOpenCommand() override { return {}; }
+    bool IsKVFileSetToUpdateOnOpen(const std::string&) override { return false; }
+    void GetDialInfoForKVFile(const tallyscope::DialInfoRequest& request,
+                              tallyscope::DialInfo& info) override {
+        if (request.strFileName.find("Scrap.kvf") != std::string::npos) throw std::bad_alloc();
+        info.sngUCL = 10;
+        info.strUCLText = "10";
+        info.sngValueIndicator = 5;
+        info.strVText = "5";
+        info.blnChartValuesSet = platform::kTrue;
+    }
+};
+
+TEST_F(DialUpdateTest, AReaderOutOfMemoryFailsItsDialAlone) {
+    OpenExampleCopy();
+    platform::RegisterClass(tallyscope::kReaderClassId,
+                            [] { return std::make_shared<OutOfMemoryReader>(); });
+    const DialUpdateResult result = Run();
+    tallyscope::RegisterTallyscopeClasses();
+    EXPECT_FALSE(result.blnCancelled);
+    EXPECT_FALSE(result.blnAllUpdated);
+    EXPECT_EQ(Doc().Dial(DialOf("Scrap.kvf")).strDescriptiveDialText, "Error");
+    EXPECT_TRUE(platform::IsTrue(Doc().Dial(DialOf("Safety.kvf")).blnChartValuesSet));
+    std::size_t reported = 0;
+    for (const auto& m : Messages().Messages()) {
+        if (m.prompt.find("There was an error reading this file") != std::string::npos) ++reported;
+    }
+    EXPECT_EQ(reported, 1u);
 }
 
 TEST_F(DialUpdateTest, BrokenChartKeepsValuesItHeld) {

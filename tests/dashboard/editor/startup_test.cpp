@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 
 #include "dashboard/core/dashboard_file.h"
 #include "dashboard/core/settings_keys.h"
@@ -46,6 +47,7 @@ class RecordingHost : public StartupHost, public FileCommandHost {
     std::string ProgramFolder() override { return "/opt/orvane/bin"; }
     bool MakeWebPages(bool) override {
         steps.push_back("web pages");
+        if (webPagesOutOfMemory) throw std::bad_alloc();
         return webPagesMade;
     }
     void SetupScreen(bool) override {}
@@ -53,6 +55,7 @@ class RecordingHost : public StartupHost, public FileCommandHost {
 
     std::vector<std::string> steps;
     bool webPagesMade = false;
+    bool webPagesOutOfMemory = false;
     bool splashSeen = true;
     std::function<void()> onStart;
 };
@@ -155,6 +158,20 @@ TEST_F(StartupTest, AWebPageRunEndsWithoutTheWindowAndFailsWithoutPages) {
     EXPECT_FALSE(web.MadeWhenClose);
     host.webPagesMade = true;
     EXPECT_EQ(Load("/JPEG " + path).exitStatus, 0);
+}
+
+// Running out of memory is reported as the runtime's error 7, like any
+// runtime error of a step, and the run fails.
+TEST_F(StartupTest, AWebPageRunOutOfMemoryIsReportedAsErrorSeven) {
+    const std::string path = WriteDashboard("web.dsh");
+    host.webPagesOutOfMemory = true;
+    const LoadResult result = Load("/jpeg " + path);
+    EXPECT_TRUE(result.webPagesOnly);
+    EXPECT_NE(result.exitStatus, 0);
+    ASSERT_FALSE(Prompts().empty());
+    EXPECT_EQ(Prompts().back(),
+              "There was an error in loading:\r\n\r\n7: Out of memory\r\n\r\n"
+              "Location: calling make jpeg");
 }
 
 TEST_F(StartupTest, AWebPageRunOfAFileThatDoesNotOpenMakesNothing) {

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "dashboard/display/display_test_support.h"
+#include "dashboard/web/report/report_golden.h"
 #include "dashboard/web/display_canvas.h"
 #include "dashboard/web/report/report_macro.h"
 #include "dashboard/web/web_page_maker.h"
@@ -48,8 +50,6 @@ class ExampleDisplay final : public ReportExportDisplay {
     DashboardDocument& document_;
 };
 
-fs::path GoldenFolder() { return fs::path(__FILE__).parent_path() / "golden"; }
-
 class ReportExportRunTest : public display::testing::DisplayTest {
   protected:
     void SetUp() override {
@@ -81,15 +81,7 @@ class ReportExportRunTest : public display::testing::DisplayTest {
         ReportExportRun run(*display_, request);
         return run.ReportInformation();
     }
-    // The golden text with its folder placeholder filled in.
-    std::string Golden(const std::string& name) {
-        std::string text = platform::ReadFileBytes((GoldenFolder() / name).string());
-        const std::string placeholder = "{folder}";
-        for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
-            text.replace(at, placeholder.size(), folder_.string());
-        }
-        return text;
-    }
+    std::string Golden(const std::string& name) { return testing::GoldenText(name, folder_); }
     std::vector<std::string> Prompts() {
         std::vector<std::string> prompts;
         const auto messages = Messages().Messages();
@@ -238,6 +230,87 @@ TEST_F(ReportExportRunTest, MissingPicturesAreListedAndStopTheExport) {
     EXPECT_FALSE(run.OKButton_Click());
     ASSERT_FALSE(Prompts().empty());
     EXPECT_EQ(Prompts().back().rfind("These pictures for the report are missing:\r\n", 0), 0u);
+}
+
+// A Pareto dashboard's picture is named after its first category ("cat0"):
+// the run reads the page named without it and links each picture to it.
+TEST_F(ReportExportRunTest, AParetoDashboardReadsThePageNamedWithoutItsFirstCategory) {
+    Doc().DashboardDisplay = display_kind::kPareto;
+    Doc().Pareto.blnBarsAreCharts = platform::kFalse;  // one picture per category, "cat0" the first
+    Doc().Pareto.intCategoryCount = 2;
+    MakeWebPageViaHiddenDisplay(Doc());
+    baseline_ = Messages().Messages().size();
+    const std::string jpeg = display_->GetDialWebPagePathAndFileName(-1, false, -1);
+    ASSERT_GT(jpeg.size(), 8u);
+    ASSERT_EQ(jpeg.substr(jpeg.size() - 8), "cat0.jpg");
+    const std::string page = jpeg.substr(0, jpeg.size() - 8) + ".htm";
+    ASSERT_TRUE(fs::exists(page));
+    const auto text = Information(Request(kExportMainDisplay, kLinksToWebPages, kInsertLinksOnly));
+    ASSERT_TRUE(text.has_value()) << ::testing::PrintToString(Prompts());
+    // One item per category picture; the first links to the page itself,
+    // the others to their anchors.
+    const std::string next = jpeg.substr(0, jpeg.size() - 8) + "cat1.jpg";
+    EXPECT_EQ(text->rfind("1\r\n" + Doc().strTitle + "\r\n3\r\n" + page + "\r\n" + jpeg + "\r\n\r\nautosize\r\n" +
+                              page + "#cat1\r\n" + next + "\r\n\r\nautosize\r\n",
+                          0),
+              0u)
+        << *text;
+    EXPECT_TRUE(Prompts().empty()) << ::testing::PrintToString(Prompts());
+}
+
+// With "Re-make" ticked a page set older than its dashboard is made again;
+// without it only a missing picture is.
+TEST_F(ReportExportRunTest, TickedRemakeRemakesPagesOlderThanTheDashboard) {
+    fs::last_write_time(folder_ / "Example.dsh", fs::file_time_type::clock::now() + std::chrono::hours(1));
+    ExportRequest request = Request(kExportMainDisplay, kLinksToWebPages, kInsertLinksOnly);
+    ASSERT_TRUE(Information(request).has_value());
+    EXPECT_EQ(display_->pagesMade, 0);
+    request.redoWebPages = true;
+    ASSERT_TRUE(Information(request).has_value()) << ::testing::PrintToString(Prompts());
+    EXPECT_EQ(display_->pagesMade, 1);
+}
+
+// Ticked, the chart pictures whose charts are newer are handed to the
+// charting program.
+TEST_F(ReportExportRunTest, TickedRemakeHandsNewerChartsToTheChartingProgram) {
+    MakeNestedDashboardPages();
+    Messages().QueueAnswer(platform::message_answer::kOk);  // the nested dashboard's note
+    ExportRequest request = Request(kExportIndicators, kLinksToWebPages, kInsertLinksOnly, true);
+    request.redoWebPages = true;
+    ReportExportRun run(*display_, request);
+    const auto text = run.ReportInformation();
+    ASSERT_TRUE(text.has_value());
+    const fs::path chart = folder_ / "Defects.kvf";
+    fs::last_write_time(chart, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    const std::string picture = display_->GetDialWebPagePathAndFileName(DialOf("Defects.kvf"), false, -1);
+    platform::ReplaceFileAtomically(picture, "old picture");
+    EXPECT_TRUE(run.RemakeRequiredFiles(chart.string() + "\t" + picture + "\t", true));
+    ASSERT_EQ(display_->kelvaneCalls.size(), 1u);
+    EXPECT_EQ(display_->kelvaneCalls[0], "3:" + chart.string() + "\t");
+}
+
+// A nested dashboard's picture is never remade by the export: with "Re-make"
+// ticked the user is told so, and Cancel stops the export.
+TEST_F(ReportExportRunTest, ANestedDashboardIsNotRemadeAndTheUserMayStop) {
+    MakeNestedDashboardPages();
+    ExportRequest request = Request(kExportIndicators, kLinksToWebPages, kInsertPicturesOnly, true);
+    request.redoWebPages = true;
+    const std::string question = "Please note that the web page jpeg image for \r\n" +
+                                 (folder_ / "Sites.dsh").string() +
+                                 "\r\nwill not be re-made. It might therefore not be up-to-date.";
+    Messages().QueueAnswer(platform::message_answer::kCancel);
+    EXPECT_FALSE(Information(request).has_value());
+    EXPECT_EQ(Prompts(), std::vector<std::string>{question});
+    EXPECT_EQ(Messages().Messages().back().buttons,
+              platform::message_box::kOkCancel + platform::message_box::kInformation);
+    Messages().QueueAnswer(platform::message_answer::kOk);
+    const auto text = Information(request);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, Golden("chart_pictures.txt"));
+    request.redoWebPages = false;
+    const std::size_t asked = Prompts().size();
+    EXPECT_TRUE(Information(request).has_value());
+    EXPECT_EQ(Prompts().size(), asked);  // unticked: no question
 }
 
 class MacroTest : public ReportExportRunTest {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -17,8 +18,12 @@
 
 #include "dashboard/display/display_test_support.h"
 #include "dashboard/display/display_window.h"
+#include "dashboard/web/report/report_golden.h"
 #include "dashboard/web/display_canvas.h"
+#include "platform/dialogs/common_dialogs.h"
+#include "platform/paths/relative_paths.h"
 #include "platform/runtime/item_file.h"
+#include "platform/runtime/qt_text.h"
 #include "platform/stores/settings.h"
 #include "support/fake_programs.h"
 
@@ -74,6 +79,89 @@ TEST_F(ExportWindowTest, PreviewsShowTheDashboardAndItsFirstDial) {
     EXPECT_TRUE(window.ExportTypeOption(1)->isChecked());
 }
 
+// What the user does with the mouse on a widget: a press and a release, or
+// the double-click's press, release, double-click and release.
+void SendMouse(QWidget* widget, QEvent::Type type, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+void Click(QWidget* widget, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    SendMouse(widget, QEvent::MouseButtonPress, modifiers);
+    SendMouse(widget, QEvent::MouseButtonRelease, modifiers);
+}
+void DoubleClick(QWidget* widget) {
+    Click(widget);
+    SendMouse(widget, QEvent::MouseButtonDblClick);
+    SendMouse(widget, QEvent::MouseButtonRelease);
+}
+
+// Whether the frame around a preview shows the highlight colour in the band
+// outside the picture.
+bool Highlighted(frmRuvedIvevodExport& window, int index) {
+    const QImage band = window.PreviewFrame(index)->grab().toImage();
+    return band.pixelColor(2, 2) == window.palette().color(QPalette::Highlight);
+}
+
+TEST_F(ExportWindowTest, TheHighlightFramesTheSelectedPreview) {
+    OpenDisplay(display_kind::kDials);
+    frmRuvedIvevodExport window(*display_);
+    window.show();
+    EXPECT_TRUE(Highlighted(window, 0));
+    EXPECT_FALSE(Highlighted(window, 1));
+    // A click on the indicators' picture selects them and moves the highlight.
+    Click(window.Preview(1));
+    EXPECT_TRUE(window.ExportTypeOption(1)->isChecked());
+    EXPECT_TRUE(Highlighted(window, 1));
+    EXPECT_FALSE(Highlighted(window, 0));
+    window.ExportTypeOption(0)->click();
+    EXPECT_TRUE(Highlighted(window, 0));
+}
+
+TEST_F(ExportWindowTest, DoubleClicksOnThePreviews) {
+    OpenDisplay(display_kind::kDials);
+    frmRuvedIvevodExport window(*display_);
+    window.show();
+    // On the dashboard picture a double-click only selects the main display.
+    DoubleClick(window.Preview(0));
+    EXPECT_TRUE(window.ExportTypeOption(0)->isChecked());
+    EXPECT_FALSE(window.KelvaneChartsBox()->isChecked());
+    // On the indicators picture it selects them and toggles the charts box.
+    DoubleClick(window.Preview(1));
+    EXPECT_TRUE(window.ExportTypeOption(1)->isChecked());
+    EXPECT_TRUE(window.KelvaneChartsBox()->isChecked());
+    const QImage chartPreview = window.Preview(1)->pixmap().toImage();
+    DoubleClick(window.Preview(1));
+    EXPECT_FALSE(window.KelvaneChartsBox()->isChecked());
+    // The preview follows the box: the dial picture again.
+    EXPECT_NE(window.Preview(1)->pixmap().toImage(), chartPreview);
+}
+
+TEST_F(ExportWindowTest, TheTemplateButtonBrowsesTheInstalledTemplatesOnlyWithCtrlOnTheMouse) {
+    OpenDisplay(display_kind::kDials);
+    auto dialogs = std::make_shared<platform::ScriptedCommonDialogService>();
+    platform::InstallCommonDialogService(dialogs);
+    frmRuvedIvevodExport window(*display_);
+    window.show();
+    Click(window.TemplateFindButton(), Qt::ControlModifier);
+    Click(window.TemplateFindButton(), Qt::ControlModifier | Qt::ShiftModifier);
+    window.TemplateFindButton()->click();  // as from the keyboard
+    const auto requests = dialogs->Requests();
+    platform::InstallCommonDialogService(nullptr);
+    ASSERT_EQ(requests.size(), 3u);
+    const auto& withCtrl = std::get<platform::OpenFileRequest>(requests[0]);
+    const std::string programFolder = platform::FromQString(QCoreApplication::applicationDirPath());
+    EXPECT_EQ(withCtrl.initialFolder, TemplatesFolder(programFolder));
+    EXPECT_EQ(withCtrl.fileName, "");
+    EXPECT_EQ(withCtrl.title, "Open Template");
+    for (std::size_t i = 1; i < 3; ++i) {
+        const auto& plain = std::get<platform::OpenFileRequest>(requests[i]);
+        EXPECT_EQ(plain.fileName, window.TemplateFile()) << i;
+        EXPECT_EQ(plain.initialFolder, platform::FolderOfPath(window.TemplateFile())) << i;
+    }
+}
+
 TEST_F(ExportWindowTest, ComparatorAllowsOnlyTheMainDisplay) {
     OpenDisplay(display_kind::kComparator);
     frmRuvedIvevodExport window(*display_);
@@ -94,7 +182,9 @@ TEST_F(ExportWindowTest, MicroChartIndicatorsAllowBlackAndWhiteAndSourceFiles) {
     EXPECT_TRUE(window.Dimensions()->isEnabled());
 }
 
-TEST_F(ExportWindowTest, OkReachesTheOfficeRunnerAndTheReportAppears) {
+// Export Display from the display's File menu, the way a user does it: the
+// runner is handed the information text byte for byte and the report appears.
+TEST_F(ExportWindowTest, ExportDisplayHandsTheRunnerTheGoldenTextAndTheReportAppears) {
     OpenDisplay(display_kind::kDials);
     MakeWebPageViaHiddenDisplay(Doc());
     test_support::RegisterFakeOfficeRunner();
@@ -103,15 +193,26 @@ TEST_F(ExportWindowTest, OkReachesTheOfficeRunnerAndTheReportAppears) {
     const fs::path macro = RootFolder() / "MicroChartMacro.doc";
     platform::ReplaceFileAtomically(macro.string(), "m");
     platform::SaveSetting("Vedivurev", kExportSection, "MacroFileName", macro.string());
-    frmRuvedIvevodExport window(*display_);
     const fs::path report = RootFolder() / "Report.doc";
-    window.ReportFileName()->setText(QString::fromStdString(report.string()));
-    window.OKButton_Click();
-    EXPECT_EQ(window.result(), QDialog::Accepted);
+    const std::size_t messagesBefore = Messages().Messages().size();
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* window = dynamic_cast<frmRuvedIvevodExport*>(top);
+            if (!window || !window->isVisible()) continue;
+            window->HyperlinkOption(kLinksToWebPages)->click();
+            window->ReportFileName()->setText(QString::fromStdString(report.string()));
+            window->OKButton()->click();
+            closed = !window->isVisible();
+        }
+    });
+    display_->MenuAction("mnuOptionsExportRuvedivevod")->trigger();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Messages().Messages().size(), messagesBefore) << Messages().Messages().back().prompt;
     const auto runs = log.Runs();
     ASSERT_EQ(runs.size(), 1u);
     ASSERT_TRUE(runs[0].informationFile.has_value());
-    EXPECT_EQ(runs[0].informationFile->rfind("1\r\nExample Dashboard\r\n1\r\n", 0), 0u);
+    EXPECT_EQ(*runs[0].informationFile, testing::GoldenText("dashboard_picture.txt", folder_));
     EXPECT_TRUE(fs::exists(report));
 }
 
@@ -127,7 +228,9 @@ TEST_F(ExportWindowTest, WithoutARunnerTheWindowStaysOpen) {
     EXPECT_TRUE(window.OKButton()->isEnabled());
     const auto messages = Messages().Messages();
     ASSERT_EQ(messages.size(), before + 1);
-    EXPECT_EQ(messages.back().prompt.rfind("Unable to open macro document:", 0), 0u);
+    EXPECT_EQ(messages.back().prompt.rfind("Unable to open macro document:\r\n\r\n", 0), 0u);
+    EXPECT_NE(messages.back().prompt.find("\r\n\r\n429: "), std::string::npos);
+    EXPECT_TRUE(window.isEnabled());
 }
 
 TEST_F(ExportWindowTest, TheFileMenuItemOpensTheWindow) {
