@@ -53,7 +53,8 @@ std::string SymbolListText(int position) {
 
 platform::Long SymbolListCode(int position) {
     if (position == kUnassigned) return -1;
-    return static_cast<unsigned char>(SymbolListText(position).front());
+    const std::string text = SymbolListText(position);
+    return text.empty() ? 0 : static_cast<unsigned char>(text.front());
 }
 
 int SymbolOfStoredReference(std::string_view reference) {

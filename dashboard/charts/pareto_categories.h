@@ -26,7 +26,8 @@ enum class DateAspect { kWeekDay = 0, kMonth = 1, kFourWeekPeriod = 2, kQuarter 
 inline constexpr int kSymbolListSize = 37;
 inline constexpr int kNoSymbol = -1;
 std::string SymbolListText(int position);
-// The code stored for an entry: its character code, -1 for "UNASSIGNED".
+// The code stored for an entry: its character code, -1 for "UNASSIGNED"
+// (0 for a position outside the list).
 platform::Long SymbolListCode(int position);
 // The entry of a stored reference (a whole number that is an entry's code),
 // or kNoSymbol.

@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/runtime/qt_text.h"
 
@@ -378,13 +379,25 @@ void frmCategories::done(int result) {
 
 bool ShowCategoriesWindow(QWidget& opener, DashboardDocument& document) {
     frmCategories window(document, &opener);
+    window.ensurePolished();  // the style's sizes, before the window is measured
     window.adjustSize();
     const QRect openerPlace = opener.frameGeometry();
     const QScreen* screen =
         opener.screen() != nullptr ? opener.screen() : QGuiApplication::primaryScreen();
     const int top =
         screen != nullptr && screen->geometry().height() < kTallScreen ? 0 : kTopOnTallScreen;
-    window.move(openerPlace.left() + (openerPlace.width() - window.width()) / 2, top);
+    // The rows scroll, so the window never needs to reach past the screen.
+    if (screen != nullptr) {
+        const int frameHeight = window.frameGeometry().height() - window.height();
+        const int room = screen->availableGeometry().bottom() - top - frameHeight;
+        if (window.height() > room) {
+            window.resize(window.width(), std::max(window.minimumSizeHint().height(), room));
+        }
+    }
+    // Centred across the opener, frames included (the window's own frame is
+    // not known before it is shown; it is the opener's kind).
+    const int frameWidth = openerPlace.width() - opener.width();
+    window.move(openerPlace.left() + (openerPlace.width() - window.width() - frameWidth) / 2, top);
     window.exec();
     return window.blnCancel;
 }

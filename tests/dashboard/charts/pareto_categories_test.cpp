@@ -33,6 +33,7 @@ TEST(ParetoSymbolListTest, EntriesCodesAndStoredReferences) {
     }
     EXPECT_EQ(SymbolOfText("unassigned"), 36);  // a pasted reference, any case
     EXPECT_EQ(SymbolOfText("AB"), kNoSymbol);
+    EXPECT_EQ(SymbolListCode(kNoSymbol), 0);
 }
 
 class ParetoCategoriesTest : public testing::ChartTest {

@@ -276,5 +276,25 @@ TEST_F(CategoriesWindowTest, ShowCategoriesWindowIsAModalChildOfItsOpener) {
     EXPECT_TRUE(ShowCategoriesWindow(opener, Doc()));
 }
 
+TEST_F(CategoriesWindowTest, ThreeHundredStoredRowsOpenWithinTheScreen) {
+    std::vector<std::pair<std::string, std::string>> rows(300, {"65", "name"});
+    StoreSymbols(rows);
+    QWidget opener;
+    opener.setGeometry(300, 200, 400, 300);
+    opener.show();
+    QRect place;
+    QRect screen;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        place = window->frameGeometry();
+        screen = window->screen()->availableGeometry();
+        window->close();
+    });
+    EXPECT_TRUE(ShowCategoriesWindow(opener, Doc()));
+    EXPECT_LE(place.bottom(), screen.bottom());
+    EXPECT_GE(place.top(), 0);
+    EXPECT_NEAR(place.center().x(), opener.frameGeometry().center().x(), 2);
+}
+
 }  // namespace
 }  // namespace dashboard::display
