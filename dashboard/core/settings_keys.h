@@ -262,6 +262,9 @@ inline constexpr SettingKey kToolBoxShown = Defaults("ToolBoxShown", "-1");
 // The date ("yyyy/mm/dd") the later-version warning was last shown.
 inline constexpr SettingKey kDateLastMentionedEOFStuff = Defaults("DateLastMentionedEOFStuff", "");
 inline constexpr SettingKey kHideNamesForRuvedIvevod = Defaults("HideNamesForRuvedIvevod", "0");
+// The Pareto categories window's default-symbol mode: not 0 increments from
+// the row above, 0 takes the first character of the row's name.
+inline constexpr SettingKey kIncrementReferences = Defaults("IncrementReferences", "-1");
 // Interaction with the picture: documents opened in the browser (nothing in
 // the program writes it), the day the Pareto Backspace hint was last shown.
 inline constexpr SettingKey kCallLinksInIE = Defaults("CallLinksInIE", "0");

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
 
 namespace platform {
@@ -61,7 +62,43 @@ LocaleSettings& State() {
     return settings;
 }
 
+DateNames DateNamesOf(const QLocale& locale) {
+    DateNames names;
+    for (int day = 0; day < 7; ++day) {
+        const int qtDay = day == 0 ? 7 : day;  // Qt counts Monday 1 to Sunday 7
+        names.weekdays[static_cast<std::size_t>(day)] =
+            FromQString(locale.dayName(qtDay, QLocale::LongFormat));
+        names.shortWeekdays[static_cast<std::size_t>(day)] =
+            FromQString(locale.dayName(qtDay, QLocale::ShortFormat));
+    }
+    for (int month = 0; month < 12; ++month) {
+        names.months[static_cast<std::size_t>(month)] =
+            FromQString(locale.monthName(month + 1, QLocale::LongFormat));
+        names.shortMonths[static_cast<std::size_t>(month)] =
+            FromQString(locale.monthName(month + 1, QLocale::ShortFormat));
+    }
+    return names;
+}
+
+DateNames& NamesState() {
+    static DateNames names = DateNamesOf(QLocale::system());
+    return names;
+}
+
 }  // namespace
+
+const DateNames& CurrentDateNames() { return NamesState(); }
+
+void SetCurrentDateNames(const DateNames& names) { NamesState() = names; }
+
+DateNames DateNamesFor(std::string_view localeName) {
+    return DateNamesOf(
+        QLocale(QString::fromLatin1(localeName.data(), static_cast<qsizetype>(localeName.size()))));
+}
+
+DateNames EnglishDateNames() {
+    return DateNamesOf(QLocale(QLocale::English, QLocale::UnitedStates));
+}
 
 LocaleSettings LocaleSettingsFor(std::string_view localeName) {
     return FromQLocale(QLocale(QString::fromLatin1(localeName.data(), localeName.size())));

@@ -2,6 +2,8 @@
 // The user's number and time conventions, read once from the environment.
 // One state per process (the platform library is shared); set it at start-up
 // or in tests, not while other threads format numbers.
+#include <array>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -40,5 +42,22 @@ class ScopedLocale {
   private:
     LocaleSettings previous_;
 };
+
+// The names of the days and months in the user's language, Windows-1252
+// (characters it cannot hold become '?'), full and abbreviated, as the old
+// runtime's date formats wrote them. Days are Sunday first, as Weekday()
+// numbers them; months January first.
+struct DateNames {
+    std::array<std::string, 7> weekdays;
+    std::array<std::string, 7> shortWeekdays;
+    std::array<std::string, 12> months;
+    std::array<std::string, 12> shortMonths;
+};
+
+// The names in force: the user's environment unless set (tests set English).
+const DateNames& CurrentDateNames();
+void SetCurrentDateNames(const DateNames& names);
+DateNames DateNamesFor(std::string_view localeName);
+DateNames EnglishDateNames();
 
 }  // namespace platform

@@ -71,5 +71,20 @@ TEST(LocaleTest, SetCurrentLocaleChangesTheSharedSettings) {
     EXPECT_TRUE(SameSettings(CurrentLocale(), original));
 }
 
+TEST(LocaleTest, DateNamesFollowTheLocaleSundayFirst) {
+    const DateNames english = EnglishDateNames();
+    EXPECT_EQ(english.weekdays[0], "Sunday");
+    EXPECT_EQ(english.shortWeekdays[1], "Mon");
+    EXPECT_EQ(english.months[0], "January");
+    EXPECT_EQ(english.shortMonths[11], "Dec");
+    const DateNames german = DateNamesFor("de_DE");
+    EXPECT_EQ(german.weekdays[1], "Montag");
+    EXPECT_EQ(german.months[2], "M\xE4rz");  // Windows-1252
+    const DateNames original = CurrentDateNames();
+    SetCurrentDateNames(german);
+    EXPECT_EQ(CurrentDateNames().weekdays[0], "Sonntag");
+    SetCurrentDateNames(original);
+}
+
 }  // namespace
 }  // namespace platform
