@@ -108,11 +108,13 @@ void frmParetoDetails::CreateControls() {
     auto* column = new QVBoxLayout(this);
     column->addWidget(CreateOptions());
     column->addWidget(PlainLine(this));
-    column->addWidget(Named(new QLabel("To show only &one category in all the control charts "
-                                       "please select it below:",
-                                       this),
-                            "Label4"));
+    auto* label4 = Named(new QLabel("To show only &one category in all the control charts "
+                                    "please select it below:",
+                                    this),
+                         "Label4");
     cmbCategoryToShow_ = Named(new QComboBox(this), "cmbCategoryToShow");
+    label4->setBuddy(cmbCategoryToShow_);
+    column->addWidget(label4);
     column->addWidget(cmbCategoryToShow_);
     column->addWidget(PlainLine(this));
     column->addWidget(CreateMakeTypeGrid());
