@@ -38,7 +38,8 @@ class ParetoToolBoxWindowTest : public DisplayTest {
     // The example in the Pareto view on a shown display, first activation
     // done; the display counts as the active window.
     frmDisplay& OpenDisplay() {
-        OpenExampleCopy();
+        if (!exampleOpen_) OpenExampleCopy();
+        exampleOpen_ = true;
         Doc().DashboardDisplay = display_kind::kPareto;
         display_ = std::make_unique<frmDisplay>(Doc());
         display_->ToolBox().activeWindow = [this] { return ActiveWindowAnswer{active_, true}; };
@@ -67,6 +68,7 @@ class ParetoToolBoxWindowTest : public DisplayTest {
 
     std::unique_ptr<frmDisplay> display_;
     QWidget* active_ = nullptr;
+    bool exampleOpen_ = false;
 };
 
 TEST_F(ParetoToolBoxWindowTest, FirstActivationShowsAToolWindowOnTopOfTheDisplay) {
@@ -111,6 +113,21 @@ TEST_F(ParetoToolBoxWindowTest, CheckBoxAndF7ShowAndHideIt) {
     ExpectShown(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed windows go
     EXPECT_TRUE(display.findChildren<QWidget*>("frmParetoDetails").empty());
+}
+
+// Closing the display puts the tool box away and remembers whether it showed.
+TEST_F(ParetoToolBoxWindowTest, ClosingTheDisplayRemembersWhetherItShowed) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        frmDisplay& display = OpenDisplay();
+        if (!shown) Press(display, Qt::Key_F7);
+        display.Unload();
+        EXPECT_EQ(ReadSetting(settings::kToolBoxShown), shown ? "-1" : "0");
+        EXPECT_FALSE(display.blnToolBoxCurrentlyVisible);
+        EXPECT_EQ(Tool(), nullptr);
+        display_.reset();
+        SaveSetting(settings::kToolBoxShown, "-1");
+    }
 }
 
 TEST_F(ParetoToolBoxWindowTest, ShowsAgainAtTheSavedPlace) {
