@@ -207,6 +207,15 @@ std::vector<char> ParetoCategoryFilter::Apply(const ParetoPoints& points,
 
 // --- Make-type pass ----------------------------------------------------------
 
+std::optional<bool> MakeTypeKeeps(Long makeType, Long direction, bool reversed, Single value,
+                                  std::optional<Single> upper, std::optional<Single> lower) {
+    bool flagOff = false;
+    const std::optional<Test> test = TestFor(makeType, direction, reversed, flagOff);
+    if (!test) return std::nullopt;
+    return !flagOff && Passes(*test, value, upper, lower);
+}
+
+
 bool ParetoData::ApplyMakeType(ParetoPoints& points, const DialRecord& dial) {
     bool flagOff = false;
     const std::optional<Test> test = TestFor(settings_.lngMakeType, dial.lngLeftDownRightUpGoodBad,

@@ -60,6 +60,12 @@ class ParetoMessages {
     std::set<std::string> shown_;
 };
 
+// Whether a point counts under the make type, on a dial with that good
+// direction (1 up, -1 down, 0 neither) and reversal; no limit is in control.
+// None for an undefined make type. Shared with the tool box's pictures.
+std::optional<bool> MakeTypeKeeps(Long makeType, Long direction, bool reversed, Single value,
+                                  std::optional<Single> upper, std::optional<Single> lower);
+
 // One column of the chart list: a chart dial and its points after the
 // make-type pass (none when its entry holds no table).
 struct ParetoChart {

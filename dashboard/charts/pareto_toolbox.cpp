@@ -100,8 +100,12 @@ void ParetoToolBoxModel::CategoryChosen(Integer item) {
     Changed();
 }
 
+bool ParetoToolBoxModel::TickingAsksForLimits(bool ticked) const {
+    return ticked && Settings().sngManualUpperLimit == Settings().sngManualLowerLimit;
+}
+
 void ParetoToolBoxModel::ManualLimitsTicked(bool ticked) {
-    if (ticked && Settings().sngManualUpperLimit == Settings().sngManualLowerLimit) {
+    if (TickingAsksForLimits(ticked)) {
         SetLimits();
         return;
     }

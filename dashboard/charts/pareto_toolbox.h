@@ -58,6 +58,9 @@ class ParetoToolBoxModel {
     void CountOrSum(bool sumValues);
     void BarsAreCharts(bool charts);
     void CategoryChosen(Integer item);
+    // Ticking the manual limits while both limits are equal asks for them
+    // instead (SetLimits) and changes nothing else.
+    bool TickingAsksForLimits(bool ticked) const;
     void ManualLimitsTicked(bool ticked);
     // The two limit questions; false when the limits were not stored (the
     // manual limits are then off).
@@ -69,6 +72,7 @@ class ParetoToolBoxModel {
 
   private:
     ParetoSettings& Settings() { return document_.Pareto; }
+    const ParetoSettings& Settings() const { return document_.Pareto; }
     void Changed();
     void CheckCategoryToShow();
 

@@ -259,6 +259,8 @@ inline constexpr SettingKey kDialInfoToolTip = Defaults("DialInfoToolTip", "0");
 inline constexpr SettingKey kShowContinuouslyUpdateButton =
     Defaults("ShowContinuouslyUpdateButton", "0");
 inline constexpr SettingKey kToolBoxShown = Defaults("ToolBoxShown", "-1");
+// Not 0: the Pareto tool box stays when another window becomes active.
+inline constexpr SettingKey kToolBoxTimerIgnored = Defaults("ToolBoxTimerIgnored", "0");
 // The date ("yyyy/mm/dd") the later-version warning was last shown.
 inline constexpr SettingKey kDateLastMentionedEOFStuff = Defaults("DateLastMentionedEOFStuff", "");
 inline constexpr SettingKey kHideNamesForRuvedIvevod = Defaults("HideNamesForRuvedIvevod", "0");

@@ -20,6 +20,7 @@
 #include "dashboard/display/picture_box.h"
 #include "dashboard/display/program_objects.h"
 #include "dashboard/display/quiet_steps.h"
+#include "dashboard/display/tool_box_state.h"
 #include "dashboard/display/update_options.h"
 #include "dashboard/ui/widget_adapters.h"
 #include "gaugery/model/dashboard.h"
@@ -101,6 +102,7 @@ frmDisplay::frmDisplay(DashboardDocument& document, DisplayOpener opener)
       document_(document), opener_(std::move(opener)) {
     setWindowFlag(Qt::Window);
     setWindowTitle("Vedivurev Display");
+    toolBox_ = std::make_unique<ToolBoxState>(*this);
     CreateControls();
     Form_Load();
 }

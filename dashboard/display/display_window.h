@@ -40,6 +40,7 @@ namespace dashboard::display {
 
 class ParetoChartObject;
 class PictureBox;
+class ToolBoxState;
 
 // The window the display hands control back to when it closes.
 struct DisplayOpener {
@@ -81,6 +82,10 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void GetWidthAndHeightOfText(std::string_view strText, platform::Single& sngWidth,
                                  platform::Single& sngHeight, std::string_view strNewLine = "\r\n");
     bool IsToolBoxUsedForDisplayType() const;
+    // The Pareto tool box (later_features.cpp) and its check box "Show or
+    // Hide Toolbox".
+    ToolBoxState& ToolBox() { return *toolBox_; }
+    QPushButton* ToolBoxCheckBox() const { return chkToolBoxShowing_; }
     // Closes the window for good (not refused, unlike the person's close).
     void Unload();
 
@@ -296,6 +301,7 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     std::array<QAction*, kMostSymbols - kFewestSymbols + 1> rcSymbolActions_{};
     std::array<QAction*, kForceSigItems.size()> rcForceSigActions_{};
     QLabel* lblMessage_ = nullptr;
+    std::unique_ptr<ToolBoxState> toolBox_;
 };
 
 // Opens the display for the editor: saves the editor's place as the

@@ -275,6 +275,29 @@ TEST_F(ParetoDataTest, AllDialSlotsAsChartsMakeThreeHundredAndOneBars) {
     EXPECT_EQ(data_->ParetoBars.back().intCategoryReference, 300);
 }
 
+// The one rule, as the tool box's pictures ask it for single points.
+TEST(MakeTypeKeepsTest, ByDirectionReversalAndLimits) {
+    struct Case {
+        Long type, direction;
+        bool reversed;
+        Single value;
+        std::optional<bool> kept;
+    };
+    const Case cases[] = {
+        {0, 0, false, 5, true},    {1, 1, false, 10, true},   {1, 1, false, 9, false},
+        {2, 1, false, 0, true},    {3, 1, false, 11, true},   {4, 1, false, 11, false},
+        {5, 1, false, 11, true},   {5, 1, true, 11, false},   {5, -1, false, -1, true},
+        {5, 0, false, 11, false},  {6, 1, false, -1, true},   {6, 1, true, 11, true},
+        {6, 0, false, 11, true},   {7, 1, false, 5, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MakeTypeKeeps(c.type, c.direction, c.reversed, c.value, Single{10}, Single{0}),
+                  c.kept)
+            << c.type << " " << c.direction << " " << c.reversed << " " << c.value;
+    }
+    EXPECT_EQ(MakeTypeKeeps(3, 1, false, 99, std::nullopt, std::nullopt), false);  // no limit
+}
+
 TEST(FullDateLabelTest, ReadsTheChartReadersForms) {
     struct Case {
         std::string text;
