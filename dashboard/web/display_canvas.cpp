@@ -10,7 +10,7 @@
 namespace dashboard::web {
 
 DisplayCanvas::~DisplayCanvas() {
-    if (!sizeKept_ || restored_ || !window_.isVisible()) return;
+    if (restored_ || !window_.isVisible()) return;
     try {
         RestoreDisplay();
     } catch (...) {

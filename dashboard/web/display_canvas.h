@@ -17,7 +17,8 @@ namespace dashboard::web {
 class DisplayCanvas final : public WebPageCanvas {
   public:
     explicit DisplayCanvas(display::frmDisplay& window) : window_(window) {}
-    // A visible window whose run ended early (an error) gets its picture back.
+    // A visible window whose run ended early (an error) gets its picture
+    // back and loses the wait message.
     ~DisplayCanvas() override;
     DisplayCanvas(const DisplayCanvas&) = delete;
     DisplayCanvas& operator=(const DisplayCanvas&) = delete;

@@ -74,6 +74,12 @@ TEST_F(DisplayCanvasTest, ARunEndedEarlyGivesThePictureBack) {
         EXPECT_EQ(display_->PictureSurface().PixelWidth(), 300);
     }
     EXPECT_TRUE(PictureBack());
+    {
+        DisplayCanvas canvas(*display_);
+        canvas.ShowWaitMessage();  // ended before its first picture
+        EXPECT_TRUE(display_->IsWebPagesWaitMessageShown());
+    }
+    EXPECT_TRUE(PictureBack());
 }
 
 }  // namespace
