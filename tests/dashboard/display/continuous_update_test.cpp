@@ -59,6 +59,8 @@ struct ReaderScript {
     std::vector<std::string> asked;
     // Answers for the n-th question (from 1): changed, and the error flag.
     std::function<bool(std::size_t n, Flag& error)> answer;
+    std::function<void()> duringRead;  // while a dial is read
+    std::function<void()> whileAsked;  // while a chart is examined
     std::unique_ptr<tallyscope::clsReadKVFiles> realReader =
         std::make_unique<tallyscope::clsReadKVFiles>();
 };
@@ -73,9 +75,11 @@ class ScriptedReader final : public platform::ComponentObject, public ChartFileI
     void GetDialInfoForKVFile(const tallyscope::DialInfoRequest& request,
                               tallyscope::DialInfo& info) override {
         script_.realReader->GetDialInfoForKVFile(request, info);
+        if (script_.duringRead) script_.duringRead();
     }
     Flag DoesKVFileNeedUpdating(const std::string& file, Flag& error) override {
         script_.asked.push_back(file);
+        if (script_.whileAsked) script_.whileAsked();
         error = platform::kFalse;
         const bool changed = script_.answer && script_.answer(script_.asked.size(), error);
         return changed ? platform::kTrue : platform::kFalse;
@@ -84,6 +88,18 @@ class ScriptedReader final : public platform::ComponentObject, public ChartFileI
   private:
     ReaderScript& script_;
 };
+
+// The program's pacing: window events run during a wait, which ends on its
+// signal or once its time has passed on the monotonic clock.
+TEST(EventLoopPacingTest, AWaitRunsEventsAndEndsOnItsSignalOrItsTime) {
+    const auto pacing = EventLoopPacing();
+    bool signalled = false;
+    QTimer::singleShot(20, [&signalled] { signalled = true; });
+    EXPECT_FALSE(WaitLettingEventsRun(*pacing, 60, [&signalled] { return signalled; }));
+    const double start = pacing->Seconds();
+    EXPECT_TRUE(WaitLettingEventsRun(*pacing, 0.1, [] { return false; }));
+    EXPECT_GT(pacing->Seconds() - start, 0.1);
+}
 
 class ContinuousUpdateTest : public testing::DisplayTest {
   protected:
@@ -106,7 +122,7 @@ class ContinuousUpdateTest : public testing::DisplayTest {
     }
     void TearDown() override {
         pacing_->onStep = nullptr;
-        script_.answer = nullptr;
+        script_ = {};
         if (display_) display_->Unload();
         display_.reset();
         tallyscope::RegisterTallyscopeClasses();
@@ -243,6 +259,28 @@ TEST_F(ContinuousUpdateTest, ParetoViewAndARunningUpdateRefuseToStart) {
               "Please wait until the display has been refreshed, and then press the Continuously "
               "Update Button again.");
     EXPECT_EQ(messages[1].buttons, platform::message_box::kInformation);
+}
+
+// A cycle that falls due while a dial reading gives the event loop a turn
+// waits for the reading to end instead of starting inside it (where it would
+// wait for that reading for ever).
+TEST_F(ContinuousUpdateTest, NoCycleStartsInsideADialReading) {
+    bool examinedDuringAReading = false;
+    script_.whileAsked = [&] { examinedDuringAReading |= display_->IsUpdatingDials(); };
+    script_.duringRead = [] { platform::WaitSeconds(0.03f); };  // the cycle falls due
+    // Stops the loop after its first chart, or after a long wait.
+    pacing_->onStep = [&] {
+        if ((!script_.asked.empty() || pacing_->now > 1100) && display_->AutoUpdateTag().empty()) {
+            display_->AutoUpdateButton()->click();
+        }
+    };
+    display_->cmdAutoUpdate_Click();
+    display_->UpdateDialsFromKelvaneFiles(true, true);
+    script_.duringRead = nullptr;
+    RunUntilStopped();
+    EXPECT_FALSE(script_.asked.empty());
+    EXPECT_FALSE(examinedDuringAReading);
+    for (const std::string& text : pacing_->captions) EXPECT_NE(text, caption::kWaitingForRefresh);
 }
 
 TEST_F(ContinuousUpdateTest, ADialNameDragHoldsThePagesBackForAtMostTwentySeconds) {
