@@ -73,7 +73,7 @@ void frmDisplay::RunAfter(AfterCommand after) {
             ShowAndRefreshDashboard(false, true, 1);
             return;
         case AfterCommand::kUpdate:
-            UpdateNow();
+            mnuUpdateNow_Click(*this);
             return;
         case AfterCommand::kLayout:
             Form_Resize();
@@ -81,12 +81,6 @@ void frmDisplay::RunAfter(AfterCommand after) {
         case AfterCommand::kNothing:
             return;
     }
-}
-
-// Reads every dial again from its chart file and redraws.
-void frmDisplay::UpdateNow() {
-    UpdateDialsFromKelvaneFiles(true, false);
-    ShowAndRefreshDashboard(false, true, 1);
 }
 
 void frmDisplay::ApplyMarks(const MenuMarks& marks) {

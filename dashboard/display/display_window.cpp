@@ -151,6 +151,7 @@ void frmDisplay::CreateControls() {
         picDisplay_MouseDown(button, at.x(), at.y());
     };
     picDisplay_->onDrop = [this](QPoint at) { DropMovedDialName(at); };
+    ConnectAutoUpdate();
     CreateRightClickMenu();
     CreateMenuBar();
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -159,6 +160,7 @@ void frmDisplay::CreateControls() {
 void frmDisplay::Form_Load() {
     dtLastKelvaneCall_ = platform::Now();
     blnContinuouslyUpdating_ = false;
+    autoUpdate_->tag.clear();
     ui::QtPlacedWindow placed(*this, std::string(kWindowName));
     RestoreWindowPosition(placed, window_state::kMaximised, kWindowName);
     if (blnFormReShownOnUnLoad && opener_.window) setWindowTitle(opener_.window->windowTitle());
@@ -484,6 +486,26 @@ std::shared_ptr<platform::ImageSurface> frmDisplay::PictureSurfaceHandle() {
 void frmDisplay::SetPictureSize(platform::Long pixelWidth, platform::Long pixelHeight) {
     picDisplay_->SetSurfaceSize(pixelWidth, pixelHeight);
     picDisplay_->resize(static_cast<int>(pixelWidth), static_cast<int>(pixelHeight));
+}
+
+void frmDisplay::ShowWebPagesWaitMessage(bool show) {
+    if (!show) {
+        lblMessage_->hide();
+        return;
+    }
+    lblMessage_->setText("Please wait while the web pages are made ...");
+    lblMessage_->adjustSize();
+    lblMessage_->move(0, ClientTop());
+    lblMessage_->show();
+    lblMessage_->raise();
+    lblMessage_->repaint();
+}
+
+bool frmDisplay::IsWebPagesWaitMessageShown() const { return !lblMessage_->isHidden(); }
+
+void frmDisplay::SetPictureShown(bool shown) {
+    picDisplay_->setVisible(shown);
+    if (!lblMessage_->isHidden()) lblMessage_->repaint();
 }
 
 std::shared_ptr<gaugery::clsDashboard> frmDisplay::DrawingModel() const {

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "dashboard/core/dashboard_document.h"
+#include "dashboard/display/continuous_update.h"
 #include "dashboard/display/dial_targets.h"
 #include "dashboard/display/dial_update.h"
 #include "dashboard/display/display_menus.h"
@@ -96,6 +97,11 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     platform::ImageSurface& PictureSurface();
     std::shared_ptr<platform::ImageSurface> PictureSurfaceHandle();
     void SetPictureSize(platform::Long pixelWidth, platform::Long pixelHeight);
+    // While web pictures are drawn on a visible window: "Please wait while
+    // the web pages are made ..." at its top left, the picture box hidden.
+    void ShowWebPagesWaitMessage(bool show);
+    void SetPictureShown(bool shown);
+    bool IsWebPagesWaitMessageShown() const;
     // The program's drawing model as the last drawing left it.
     std::shared_ptr<gaugery::clsDashboard> DrawingModel() const;
     // The Pareto chart of the last drawing (nullptr unless it was one).
@@ -162,6 +168,26 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     // printer, with the document's margins, copies and orientation.
     void mnuOptionsPrint_Click();
 
+    // --- Continuous updating (continuous_update.cpp) ------------------------
+    // The Continuously Update button: starts the loop, or tells it to stop.
+    void cmdAutoUpdate_Click();
+    // One cycle: when a chart file would get new data, the web pages are
+    // made again (with the argument, the display is redrawn afterwards and
+    // the charting program's progress lies over the button).
+    void UpdateAndMakeWebPageIfRequired(bool blnRedrawDashboardAfterwardsAndShowKVWindowAsButton = false);
+    // True when a chart file of the dashboard would get new data from its
+    // external data.
+    bool DoesDashboardNeedUpdating();
+    // Returns once no dial reading runs, or the loop has been told to stop.
+    void CheckAndPauseAutoUpdateIfAlreadyRefreshingDisplay();
+    bool IsContinuouslyUpdating() const { return blnContinuouslyUpdating_; }
+    QPushButton* AutoUpdateButton() const { return cmdAutoUpdate_; }
+    // The button's cancel signal: empty while the loop is to go on.
+    const std::string& AutoUpdateTag() const { return autoUpdate_->tag; }
+    // The clock of the loop's waits, and its page maker (tests).
+    void SetAutoUpdatePacing(std::shared_ptr<UpdatePacing> pacing);
+    void SetAutoUpdatePageMaker(AutoUpdatePageMaker maker);
+
     // --- The charting program (display_kelvane.cpp) -------------------------
     // Has the charting program work on the TAB-ended chart files (the
     // dashboard's chart files when empty); its progress lies over the
@@ -226,7 +252,6 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void ApplyMarks(const MenuMarks& marks);
     void ShowViewMarks();
     void RunAfter(AfterCommand after);
-    void UpdateNow();
     void ToggleUpdateOption(bool& state, const SettingKey& key);
     void PreparePrinterModel(gaugery::clsDashboard& model);
     QLabel* StatusPanel(std::string_view key) const;
@@ -240,6 +265,13 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void DropMovedDialName(QPoint at);
     void CancelDialNameMove();
     void FindDisplayRegionAtPoint(Single X, Single Y);
+
+    void ConnectAutoUpdate();
+    void RunAutoUpdateCycle();
+    void EndContinuousUpdating();
+    void SetAutoUpdateCaption(std::string_view caption);
+    bool WaitForDragToEnd();
+    bool MakeWebPagesForAutoUpdate(bool blnRedrawAndShowAsButton);
 
     // Draws what was asked for while an add-on call held the event loop.
     void RedrawIfHeldForAddOnCall();
@@ -302,6 +334,7 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     std::array<QAction*, kForceSigItems.size()> rcForceSigActions_{};
     QLabel* lblMessage_ = nullptr;
     std::unique_ptr<ToolBoxState> toolBox_;
+    std::unique_ptr<AutoUpdateLoop> autoUpdate_ = std::make_unique<AutoUpdateLoop>();
 };
 
 // Opens the display for the editor: saves the editor's place as the

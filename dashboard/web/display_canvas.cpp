@@ -9,8 +9,27 @@
 
 namespace dashboard::web {
 
+DisplayCanvas::~DisplayCanvas() {
+    if (restored_ || !window_.isVisible()) return;
+    try {
+        RestoreDisplay();
+    } catch (...) {
+        // The picture is shown again at the next drawing.
+    }
+}
+
 void DisplayCanvas::UpdateDials() { window_.UpdateDialsFromKelvaneFiles(true, true); }
 
+bool DisplayCanvas::CallChartingProgram(DashboardDocument& /*document*/, Long options,
+                                        bool showAsButtonOverAutoUpdate) {
+    return window_.MultiCallerKelvaneFilesForDials(static_cast<Integer>(options),
+                                                   showAsButtonOverAutoUpdate, "");
+}
+
+void DisplayCanvas::ShowWaitMessage() { window_.ShowWebPagesWaitMessage(true); }
+
+// The picture box is hidden while it is drawn at the pictures' sizes, so a
+// visible window shows its wait message instead of the pictures.
 platform::ImageSurface* DisplayCanvas::DrawPicture(Long width, Long height, Single fontFactor) {
     platform::ImageSurface& surface = window_.PictureSurface();
     if (!sizeKept_) {
@@ -18,6 +37,8 @@ platform::ImageSurface* DisplayCanvas::DrawPicture(Long width, Long height, Sing
         keptHeight_ = surface.PixelHeight();
         sizeKept_ = true;
     }
+    restored_ = false;
+    window_.SetPictureShown(false);
     window_.SetPictureSize(width, height);
     if (!window_.ShowAndRefreshDashboard(false, false, fontFactor)) return nullptr;
     return &window_.PictureSurface();
@@ -44,9 +65,12 @@ DrawnPicture DisplayCanvas::LastDrawing() {
 }
 
 void DisplayCanvas::RestoreDisplay() {
+    window_.ShowWebPagesWaitMessage(false);
     if (!sizeKept_) return;
+    restored_ = true;
     window_.SetPictureSize(keptWidth_, keptHeight_);
     window_.ShowAndRefreshDashboard(false, false, 1);
+    window_.SetPictureShown(true);
 }
 
 bool MakeWebPageViaHiddenDisplay(DashboardDocument& document, const MakeWebPageOptions& options) {

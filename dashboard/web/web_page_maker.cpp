@@ -82,8 +82,8 @@ bool MakeChartPages(Run& run) {
     const Long options = (run.web.SaveKelvaneFilesIfUsed ? opt::kSave : 0) |
                          (run.web.MakeKelvaneHTML ? opt::kHtml : 0);
     SaveSetting(settings::kFolderAsSetByDashboardTemp, run.names.chartPageFolder);
-    const bool made =
-        MultiCallerKelvaneFilesForDials(run.document, options, run.options.autoUpdateButton);
+    const bool made = run.canvas.CallChartingProgram(run.document, options,
+                                                     run.options.showAsButtonOverAutoUpdate);
     SaveSetting(settings::kFolderAsSetByDashboard, "");
     SaveSetting(settings::kFolderAsSetByDashboardTemp, "");
     return made;
@@ -249,6 +249,11 @@ bool MakeAll(Run& run) {
 }
 
 }  // namespace
+
+bool WebPageCanvas::CallChartingProgram(DashboardDocument& document, Long options,
+                                        bool /*showAsButtonOverAutoUpdate*/) {
+    return MultiCallerKelvaneFilesForDials(document, options);
+}
 
 PixelSize WebPageCanvas::ScreenPixels() {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -36,6 +36,12 @@ class WebPageCanvas {
     virtual platform::ImageSurface* DrawPicture(Long width, Long height, Single fontFactor) = 0;
     // The positions the last drawing left, for its image map.
     virtual DrawnPicture LastDrawing() = 0;
+    // Has the charting program make the chart pages of every chart dial
+    // (`options` as in kelvane_options); false when that was cancelled or
+    // failed. A display window runs its own caller, which notes the call's
+    // time and holds off the repaint update while the caller waits.
+    virtual bool CallChartingProgram(DashboardDocument& document, Long options,
+                                     bool showAsButtonOverAutoUpdate);
     // A visible window shows a wait message while pages are made, and is
     // drawn again at its own size afterwards.
     virtual void ShowWaitMessage() {}
@@ -50,9 +56,9 @@ DrawnPicture DrawnPictureFromModel(gaugery::clsDashboard& model);
 struct MakeWebPageOptions {
     bool showMsgBoxAtEnd = false;
     bool redrawDashboardAfterwards = false;
-    // During continuous updating: the charting program's progress over this
-    // button.
-    std::optional<ButtonRect> autoUpdateButton;
+    // During continuous updating: the charting program's progress lies over
+    // the display's Continuously Update button.
+    bool showAsButtonOverAutoUpdate = false;
     // A "/jpeg /update " or "/noupdate " run's choice, for this run only.
     std::optional<bool> updateDialsFirst;
 };

@@ -4,12 +4,14 @@
 // program's drawing model; the example dashboard and a copy of it.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "dashboard/core/dashboard_document.h"
 #include "dashboard/core/dashboard_file.h"
+#include "dashboard/display/display_window.h"
 #include "dashboard/display/program_objects.h"
 #include "gaugery/model/registration.h"
 #include "platform/dialogs/message_service.h"
@@ -64,6 +66,28 @@ class DisplayTest : public test_support::IsolatedTest {
   private:
     std::shared_ptr<platform::RecordingMessageService> messages_;
     std::unique_ptr<DashboardDocument> document_;
+};
+
+// Looks at the window at every turn of the event loop while web pages are
+// made over it: was the wait message shown with the picture hidden, and was
+// the repaint update held off (the charting program's caller runs)?
+class WebPageRunWatch {
+  public:
+    explicit WebPageRunWatch(frmDisplay& display) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, &display] {
+            if (display.IsWebPagesWaitMessageShown() && display.PictureWidget()->isHidden()) {
+                waitShownWithPictureHidden = true;
+            }
+            if (display.blnIgnorePaintUpdate) paintUpdatesHeldOff = true;
+        });
+        timer_.start(0);
+    }
+
+    bool waitShownWithPictureHidden = false;
+    bool paintUpdatesHeldOff = false;
+
+  private:
+    QTimer timer_;
 };
 
 }  // namespace dashboard::display::testing
