@@ -11,6 +11,10 @@
 #include <cmath>
 
 #include "dashboard/display/print_options.h"
+#include "dashboard/display/printing.h"
+#include "platform/dialogs/common_dialogs.h"
+#include "platform/printing/printers.h"
+#include "platform/runtime/qt_text.h"
 #include "display_test_support.h"
 #include "platform/runtime/errors.h"
 #include "platform/stores/settings.h"
@@ -260,6 +264,27 @@ TEST_F(PrintOptionsDialogTest, EveryOpeningStartsFromTheSettingsWithOneCopy) {
         EXPECT_TRUE(dialog.blnPrintBlackWhite);
         EXPECT_FALSE(dialog.blnCollate);
     }
+}
+
+TEST_F(PrintOptionsDialogTest, PrintSetupMakesTheChoiceTheProgramsPrinter) {
+    auto dialogs = std::make_shared<platform::ScriptedCommonDialogService>();
+    platform::InstallCommonDialogService(dialogs);
+    const auto program = ProgramPrintOptionsPrinter();
+    frmprintopt dialog(*program);
+    dialog.OrientCode = 1;
+    ASSERT_TRUE(dialog.Form_Load());
+    dialogs->QueuePrinter(platform::PrinterChoice{platform::kPdfPrinterName});
+    dialog.cmdsetup_Click();
+    EXPECT_EQ(ProgramPrinterName(), platform::kPdfPrinterName);
+    EXPECT_EQ(dialog.PrinterLabel()->text(), "Printer is PDF");
+    EXPECT_EQ(platform::FromQString(dialog.PortLabel()->text()), "Port is " + platform::PdfOutputFile());
+    EXPECT_FLOAT_EQ(dialog.GetMinMargins(0), 0);  // the "PDF" printer prints to the edges
+    dialogs->QueuePrinter(std::nullopt);             // Cancel changes nothing
+    dialog.cmdsetup_Click();
+    EXPECT_EQ(ProgramPrinterName(), platform::kPdfPrinterName);
+    dialog.reject();
+    platform::InstallCommonDialogService(nullptr);
+    SetProgramPrinterName("");
 }
 
 TEST_F(PrintOptionsDialogTest, AnIndexOutsideTheSidesRaisesNine) {

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QCheckBox>
 
+#include "dashboard/charts/comparator.h"
 #include "dashboard/display/cancel_print.h"
 #include "dashboard/display/display_window.h"
 #include "dashboard/display/print_options.h"
@@ -21,6 +22,7 @@
 #include "platform/printing/print_document.h"
 #include "platform/stores/settings.h"
 #include "support/pdf_pages.h"
+#include "support/runtime_errors.h"
 #include "tests/platform_widgets/dialog_driver.h"
 
 namespace dashboard::display {
@@ -93,6 +95,19 @@ TEST_F(PrintCopiesTest, AMarginErrorWritesNoPageAndDrawsNoExtras) {
     EXPECT_FALSE(extrasDrawn);
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_EQ(Messages().Messages().size(), 1u);
+}
+
+TEST_F(PrintCopiesTest, AChartCopyThatFailsAbandonsTheDocumentItBegan) {
+    const auto pdf = RootFolder() / "chart.pdf";
+    platform::SaveSetting("Vedivurev", "Printing", "PdfFile", pdf.string());
+    platform::PrinterSurface printer(platform::kPdfPrinterName);
+    charts::clsComparator chart;
+    chart.DrawPictureObject = &printer;
+    printer.Line(0, 0, 10, 10);  // the copy's document has begun
+    ASSERT_TRUE(printer.DocumentOpen());
+    EXPECT_EQ(test_support::ErrorOf([&] { PrintChartCopy(chart, "DrawPicture;v1;0", printer); }), 5);
+    EXPECT_FALSE(printer.DocumentOpen());
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 TEST_F(PrintCopiesTest, PrintSetupChoosesTheProgramsPrinterEveryOfferedNameIsAccepted) {
