@@ -101,7 +101,7 @@ void frmDisplay::mnuOptionsPrint_Click() {
     } else {
         PreparePrinterModel(*model);
     }
-    progress.PrintingCaption()->setText(platform::ToQString("Printing " + document_.strTitle + " ..."));
+    progress.PrintingCaption()->setText(platform::ToQString(PrintingCaption(document_.strTitle)));
     progress.intNumberOfCopies = document_.print.intCopies;
     progress.Form_Load();
     blnIgnorePaintUpdate = true;

@@ -53,6 +53,10 @@ std::string PrinterPort(std::string_view printerName) {
     return printerName == platform::kPdfPrinterName ? platform::PdfOutputFile() : std::string();
 }
 
+std::string PrintingCaption(std::string_view title) {
+    return "Printing " + std::string(title) + " ...";
+}
+
 std::string PrintDrawingInfo(const PrintMargins& margins, const PrintMargins& minimumMargins,
                              platform::Double twipsPerPixelX, platform::Double twipsPerPixelY) {
     std::string info = "DrawPicture;v1;0;0;0;";

@@ -38,6 +38,9 @@ std::shared_ptr<platform::PrinterSurface> ProgramPrinter();
 // printer writes; system printers name none.
 std::string PrinterPort(std::string_view printerName);
 
+// The progress window's caption: "Printing " + the dashboard's title + " ...".
+std::string PrintingCaption(std::string_view title);
+
 // Margins in twips, index 0 top, 1 right, 2 bottom, 3 left.
 using PrintMargins = std::array<platform::Double, 4>;
 

@@ -41,6 +41,10 @@ TEST(PrintDrawingInfoTest, FreeSpaceInPrinterPixels) {
     platform::SetCurrentLocale(platform::PeriodLocale());
 }
 
+TEST(PrintingCaptionTest, TheTitleBetweenPrintingAndDots) {
+    EXPECT_EQ(PrintingCaption("Sales"), "Printing Sales ...");
+}
+
 class PrintCopiesTest : public DisplayTest {
   protected:
     // Copies with Cancel pressed while `cancelIn` prints and `failIn` raising.
