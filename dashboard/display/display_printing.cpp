@@ -1,18 +1,57 @@
-// The display window's File > Print: the dials printed on the program's
-// printer ("PDF" without a system printer), copy after copy.
+// The display window's File > Print: the print options, then the copies on
+// the program's printer ("PDF" without a system printer) through the print
+// progress window: the dials through the drawing library, the Comparator and
+// Pareto views drawn by a chart object of their own.
 #include <QCoreApplication>
+#include <QLabel>
 
-#include "dashboard/core/msg_input_boxes.h"
+#include "dashboard/charts/chart_object.h"
+#include "dashboard/display/cancel_print.h"
 #include "dashboard/display/display_window.h"
 #include "dashboard/display/drawing_model.h"
 #include "dashboard/display/later_features.h"
+#include "dashboard/display/print_options.h"
 #include "dashboard/display/printing.h"
 #include "dashboard/display/quiet_steps.h"
 #include "gaugery/model/dashboard.h"
-#include "platform/printing/printers.h"
+#include "platform/printing/print_document.h"
 #include "platform/runtime/dates.h"
+#include "platform/runtime/qt_text.h"
+#include "platform/stores/settings.h"
 
 namespace dashboard::display {
+namespace {
+
+// The program's constant: 56.7 twips to the millimetre.
+constexpr Single kTwipsPerMillimetre = 56.7f;
+
+// The dialog's choices kept in the document for the rest of the run.
+void StorePrintChoices(PrintSettings& print, const frmprintopt& options) {
+    print.sngLeftMargin = options.LeftMargin() / kTwipsPerMillimetre;
+    print.sngTopMargin = options.TopMargin() / kTwipsPerMillimetre;
+    print.sngRightMargin = options.RightMargin() / kTwipsPerMillimetre;
+    print.sngBottomMargin = options.BottomMargin() / kTwipsPerMillimetre;
+    print.intCopies = options.NumberOfCopies;
+    print.intOrientation = options.OrientCode;
+}
+
+Integer PrintBoldWidthSetting() {
+    return platform::GetSettingInteger("Kelvane", "StartUp", "PrintBoldWidth", 4);
+}
+
+// The chart views' drawing information string: the free space inside the
+// printable area of the program's printer, in its pixels.
+std::string ChartPrintInfo(const frmprintopt& options, const platform::PrinterSurface& printer) {
+    PrintMargins margins{};
+    PrintMargins minimum{};
+    for (Integer side = 0; side < static_cast<Integer>(margins.size()); ++side) {
+        margins[static_cast<std::size_t>(side)] = options.GetMargins(side);
+        minimum[static_cast<std::size_t>(side)] = options.GetMinMargins(side);
+    }
+    return PrintDrawingInfo(margins, minimum, printer.TwipsPerPixelX(), printer.TwipsPerPixelY());
+}
+
+}  // namespace
 
 // Readies the drawing model for the program's printer with the document's
 // margins and orientation. A setting the library refuses is passed over and
@@ -34,29 +73,39 @@ void frmDisplay::PreparePrinterModel(gaugery::clsDashboard& model) {
 }
 
 void frmDisplay::mnuOptionsPrint_Click() {
-    const Long view = document_.DashboardDisplay;
-    const auto model = DrawingModel();
-    if (view != display_kind::kDials && view != display_kind::kRuvedIvevod) {
-        NotAvailableYet("Printing the Comparator and Pareto views");
-        return;
-    }
-    if (!model) return;
+    const auto printer = ProgramPrintOptionsPrinter();
+    frmprintopt options(*printer, this);
+    options.OrientCode = document_.print.intOrientation;
     blnIgnorePaintUpdate = true;
-    PreparePrinterModel(*model);
-    PrintRun run;
-    run.intNumberOfCopies = document_.print.intCopies < 1 ? 1 : document_.print.intCopies;
-    run.ShowPageAndLetEventsRun = [this](const std::string& page) {
-        SetStatusBarSimpleText("Printing " + document_.strTitle + " ... " + page);
-        QCoreApplication::processEvents();
-    };
-    run.Cancelled = [] { return false; };
-    run.PrintOneCopy = [&] {
-        PrintDialsCopy(*model, [this](platform::PrinterSurface& printer) {
-            DrawOtherProgramLinksDials(*this, printer, true);
-        });
-    };
-    RunPrintCopies(run);
-    SetStatusBarSimpleText("");
+    options.ShowModal();
+    blnIgnorePaintUpdate = false;
+    if (!options.blnOkayToPrint) return;
+    StorePrintChoices(document_.print, options);
+    const auto model = DrawingModel();
+    if (!model) return;
+
+    frmCancelPrint progress(this);
+    progress.frmD = this;
+    const Long view = document_.DashboardDisplay;
+    progress.blnPrintFromOtherObject = view == display_kind::kComparator || view == display_kind::kPareto;
+    if (progress.blnPrintFromOtherObject) {
+        const auto surface = ProgramPrinter();
+        ChartViewDrawing drawing{*surface, *picTemp1_, *picTemp2_, document_, *model,
+                                 ChartPrintInfo(options, *surface)};
+        drawing.blnDrawPictureIsPrinter = true;
+        drawing.PrintBlackWhite = options.blnPrintBlackWhite;
+        drawing.PrintBold = options.blnPrintBold;
+        drawing.PrintBoldWidth = PrintBoldWidthSetting();
+        progress.objOtherDisplayToPrint = MakeChartViewObject(drawing, view);
+        progress.strAdditionalInfoForOther = drawing.strAdditionalInfo;
+    } else {
+        PreparePrinterModel(*model);
+    }
+    progress.PrintingCaption()->setText(platform::ToQString(PrintingCaption(document_.strTitle)));
+    progress.intNumberOfCopies = document_.print.intCopies;
+    progress.Form_Load();
+    blnIgnorePaintUpdate = true;
+    progress.exec();
     blnIgnorePaintUpdate = false;
 }
 

@@ -55,7 +55,10 @@ void SetUpChart(charts::clsChartObject& chart, const ChartViewDrawing& drawing) 
     chart.picTemp1 = &drawing.picTemp1;
     chart.picTemp2 = &drawing.picTemp2;
     chart.DrawPictureObject = &drawing.DrawPictureObject;
-    chart.blnDrawPictureIsPrinter = false;
+    chart.blnDrawPictureIsPrinter = drawing.blnDrawPictureIsPrinter;
+    chart.PrintBlackWhite = drawing.PrintBlackWhite;
+    chart.PrintBold = drawing.PrintBold;
+    chart.PrintBoldWidth = drawing.PrintBoldWidth;
     chart.document = &drawing.document;
     chart.model = &drawing.model;
 }
@@ -96,6 +99,20 @@ std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing& drawi
         return nullptr;
     }
     return std::make_shared<KeptParetoChart>(chart.Positions());
+}
+
+std::shared_ptr<charts::clsChartObject> MakeChartViewObject(const ChartViewDrawing& drawing,
+                                                            Long displayType) {
+    std::shared_ptr<charts::clsChartObject> chart;
+    if (displayType == display_kind::kComparator) {
+        chart = std::make_shared<charts::clsComparator>();
+    } else {
+        auto pareto = std::make_shared<charts::clsParetoDraw>();
+        pareto->ParetoNumber = drawing.document.Pareto.intCategoryCount;
+        chart = pareto;
+    }
+    SetUpChart(*chart, drawing);
+    return chart;
 }
 
 // --- The Pareto tool box ------------------------------------------------------------

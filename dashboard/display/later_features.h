@@ -13,13 +13,17 @@
 namespace gaugery {
 class clsDashboard;
 }
+namespace dashboard::charts {
+class clsChartObject;
+}
 
 namespace dashboard::display {
 
 class frmDisplay;
 
-// What a chart view draws with: the display's surface and scratch surfaces,
-// the model just built, and the drawing information string.
+// What a chart view draws with: the display's surface (or the program's
+// printer) and scratch surfaces, the model just built, the drawing
+// information string and, on a printer, its bold and black-and-white choices.
 struct ChartViewDrawing {
     platform::DrawingSurface& DrawPictureObject;
     platform::ImageSurface& picTemp1;
@@ -27,6 +31,10 @@ struct ChartViewDrawing {
     const DashboardDocument& document;
     gaugery::clsDashboard& model;
     std::string strAdditionalInfo;
+    bool blnDrawPictureIsPrinter = false;
+    bool PrintBlackWhite = false;
+    bool PrintBold = false;
+    Integer PrintBoldWidth = 0;
 };
 
 // The positions a Pareto chart keeps per bar position (1 to 300), in pixels
@@ -79,6 +87,10 @@ void NotAvailableYet(std::string_view what);
 bool DrawComparatorChart(const ChartViewDrawing& drawing);
 // The Pareto view; the chart object to keep, nullptr when nothing was drawn.
 std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing& drawing);
+// A new chart object of the view (Comparator, else Pareto with the
+// document's category count) set up to draw as `drawing` says, for printing.
+std::shared_ptr<charts::clsChartObject> MakeChartViewObject(const ChartViewDrawing& drawing,
+                                                            Long displayType);
 
 // File icons, picture dials and MicroCharts drawn over the dials
 // (special_dials.cpp).

@@ -1,5 +1,6 @@
 #include "dashboard/display/printing.h"
 
+#include "dashboard/charts/chart_object.h"
 #include "dashboard/core/msg_input_boxes.h"
 #include "gaugery/model/dashboard.h"
 #include "platform/dialogs/message_service.h"
@@ -27,14 +28,33 @@ std::string ProgramPrinterName() {
 
 void SetProgramPrinterName(std::string name) { ChosenPrinter() = std::move(name); }
 
-void ChooseProgramPrinter() {
+bool ChooseProgramPrinter() {
     platform::PrinterRequest request;
     request.title = "Print Setup";
     for (const platform::PrinterInfo& printer : platform::Printers()) request.printerNames.push_back(printer.name);
     request.currentPrinter = ProgramPrinterName();
     if (const auto choice = platform::CurrentCommonDialogService()->ChoosePrinter(request)) {
         SetProgramPrinterName(choice->printerName);
+        return true;
     }
+    return false;
+}
+
+std::shared_ptr<platform::PrinterSurface> ProgramPrinter() {
+    thread_local std::shared_ptr<platform::PrinterSurface> printer;
+    const std::string name = ProgramPrinterName();
+    if (!printer || printer->DeviceName() != name) {
+        printer = std::make_shared<platform::PrinterSurface>(name);
+    }
+    return printer;
+}
+
+std::string PrinterPort(std::string_view printerName) {
+    return printerName == platform::kPdfPrinterName ? platform::PdfOutputFile() : std::string();
+}
+
+std::string PrintingCaption(std::string_view title) {
+    return "Printing " + std::string(title) + " ...";
 }
 
 std::string PrintDrawingInfo(const PrintMargins& margins, const PrintMargins& minimumMargins,
@@ -77,6 +97,17 @@ void PrintDialsCopy(gaugery::clsDashboard& model,
         }
     } catch (const platform::RuntimeError&) {
         if (const auto printer = model.GetPrinterObjectUsed()) printer->KillDoc();
+        throw;
+    }
+}
+
+void PrintChartCopy(charts::clsChartObject& chart, std::string_view strAdditionalInfo,
+                    platform::PrinterSurface& printer) {
+    try {
+        chart.DrawForExternal(strAdditionalInfo);
+        printer.EndDoc();
+    } catch (const platform::RuntimeError&) {
+        printer.KillDoc();
         throw;
     }
 }

@@ -4,7 +4,9 @@
 // document; the first error ends the run with one message).
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/runtime/types.h"
@@ -15,6 +17,9 @@ class clsDashboard;
 namespace platform {
 class PrinterSurface;
 }
+namespace dashboard::charts {
+class clsChartObject;
+}
 
 namespace dashboard::display {
 
@@ -24,8 +29,17 @@ namespace dashboard::display {
 std::string ProgramPrinterName();
 void SetProgramPrinterName(std::string name);
 // Print Set-up: the printer dialog over the printers; a choice becomes the
-// program's printer, Cancel changes nothing.
-void ChooseProgramPrinter();
+// program's printer (true), Cancel changes nothing (false).
+bool ChooseProgramPrinter();
+// The program's printer as a drawing surface, opened afresh when the
+// program's printer changes; its orientation holds for the run.
+std::shared_ptr<platform::PrinterSurface> ProgramPrinter();
+// What the print options show as a printer's port: the file the "PDF"
+// printer writes; system printers name none.
+std::string PrinterPort(std::string_view printerName);
+
+// The progress window's caption: "Printing " + the dashboard's title + " ...".
+std::string PrintingCaption(std::string_view title);
 
 // Margins in twips, index 0 top, 1 right, 2 bottom, 3 left.
 using PrintMargins = std::array<platform::Double, 4>;
@@ -58,5 +72,9 @@ platform::Integer RunPrintCopies(const PrintRun& run);
 // abandoned rather than printed.
 void PrintDialsCopy(gaugery::clsDashboard& model,
                     const std::function<void(platform::PrinterSurface&)>& drawExtras);
+// One copy of a chart view: the chart draws itself on the printer, then the
+// document ends; an error abandons the document the chart began.
+void PrintChartCopy(charts::clsChartObject& chart, std::string_view strAdditionalInfo,
+                    platform::PrinterSurface& printer);
 
 }  // namespace dashboard::display

@@ -17,6 +17,7 @@
 #include "platform/stores/settings.h"
 #include "platform/stores/user_folders.h"
 #include "support/isolated_environment.h"
+#include "support/pdf_pages.h"
 #include "support/runtime_errors.h"
 
 namespace platform {
@@ -56,15 +57,7 @@ std::vector<MediaBox> MediaBoxes(const std::string& pdf) {
     return boxes;
 }
 
-// Page objects: "/Type /Page" but not "/Type /Pages".
-int PageCount(const std::string& pdf) {
-    const std::string key = "/Type /Page";
-    int count = 0;
-    for (auto at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + 1)) {
-        if (at + key.size() >= pdf.size() || pdf[at + key.size()] != 's') ++count;
-    }
-    return count;
-}
+using test_support::PdfPageCount;
 
 std::vector<std::string> Names(const std::vector<PrinterInfo>& printers) {
     std::vector<std::string> names;
@@ -213,7 +206,7 @@ TEST_F(Printing, PageGeometryAndMediaBoxFollowPaperAndOrientation) {
         printer.EndDoc();
         const std::string pdf = Output();
         EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-        EXPECT_EQ(PageCount(pdf), 1);
+        EXPECT_EQ(PdfPageCount(pdf), 1);
         const std::vector<MediaBox> boxes = MediaBoxes(pdf);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NEAR(boxes[0].width, c.widthPoints, 1);
@@ -278,7 +271,7 @@ TEST_F(Printing, NewPageAddsPagesAndCountsThem) {
     EXPECT_FALSE(printer.DocumentOpen());
 
     const std::string pdf = Output();
-    EXPECT_EQ(PageCount(pdf), 3);
+    EXPECT_EQ(PdfPageCount(pdf), 3);
     EXPECT_EQ(MediaBoxes(pdf).size(), 3u);
 }
 
@@ -288,7 +281,7 @@ TEST_F(Printing, NewPageBeforeAnyDrawingLeavesTheFirstPageBlank) {
     EXPECT_TRUE(printer.DocumentOpen());
     DrawBox(printer);
     printer.EndDoc();
-    EXPECT_EQ(PageCount(Output()), 2);
+    EXPECT_EQ(PdfPageCount(Output()), 2);
 }
 
 TEST_F(Printing, TurningThePageInADocumentTurnsTheNextPage) {
@@ -310,10 +303,10 @@ TEST_F(Printing, AnotherDocumentFollowsTheEndOfOne) {
     DrawBox(printer);
     printer.NewPage();
     printer.EndDoc();
-    ASSERT_EQ(PageCount(Output()), 2);
+    ASSERT_EQ(PdfPageCount(Output()), 2);
     DrawBox(printer);
     printer.EndDoc();
-    EXPECT_EQ(PageCount(Output()), 1);
+    EXPECT_EQ(PdfPageCount(Output()), 1);
 }
 
 // --- Nothing printed, abandoned documents ------------------------------------------
@@ -350,7 +343,7 @@ TEST_F(Printing, KillDocKeepsThePreviousDocument) {
         printer.EndDoc();
     }
     const std::string previous = Output();
-    ASSERT_EQ(PageCount(previous), 1);
+    ASSERT_EQ(PdfPageCount(previous), 1);
 
     PrinterSurface printer("PDF");
     DrawBox(printer);
@@ -378,7 +371,7 @@ TEST_F(Printing, AFileThatCannotBeWrittenRaises75AndOpensNoDocument) {
     SetPdfOutputFile(OutputFile().string());
     DrawBox(printer);
     printer.EndDoc();
-    EXPECT_EQ(PageCount(Output()), 1);
+    EXPECT_EQ(PdfPageCount(Output()), 1);
 }
 
 TEST_F(Printing, CopiesAndOrientationRefuseOtherValues) {
