@@ -41,8 +41,8 @@ Double RoundedHalfEven(Double value) {
 Long RoundedWeight(Single weight) { return static_cast<Long>(RoundedHalfEven(weight)); }
 
 // CLng of a curve coordinate; what is out of its range (or not a number)
-// goes to CLng for its error.
-Long WholePixel(Single value) {
+// goes to CLng for its error. Inlined: it runs three times per curve point.
+[[gnu::always_inline]] inline Long WholePixel(Single value) {
     const Double rounded = RoundedHalfEven(value);
     if (std::fabs(static_cast<Double>(value)) < kShiftRoundsBelow && rounded >= -2147483648.0 &&
         rounded <= 2147483647.0) {
@@ -116,7 +116,7 @@ void LineGS::Begin(platform::DrawingSurface& hdc, Long Color) {
     SetRGBComponents(Color);
 }
 
-inline void LineGS::BlendLinePixel(Long X, Long Y, Long weight) {
+[[gnu::always_inline]] inline void LineGS::BlendLinePixel(Long X, Long Y, Long weight) {
     if (weight > kFullWeight) {
         pixels_->Set(X, Y, Color_);
         return;
