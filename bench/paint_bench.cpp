@@ -1,18 +1,18 @@
 // Drawing a large dashboard: Paint of 300 dials, around the ellipse and in
 // tiles, on a full-HD picture box, with every part of the picture: symbols,
 // labels from the centre, names fitted round the centre, the key and short
-// descriptions. The display repaints on every update, so a pass should stay
-// well under a tenth of a second.
+// descriptions. Beside each, the floor: Qt replaying the same paint's
+// primitives (recorded through a surface without pixel memory) on an image of
+// the same size. The display repaints on every update, so a pass should stay
+// close to that floor (aim: at most 1.3 times it round the ellipse).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <string>
 
-#include "gaugery/model/dashboard.h"
-#include "platform/drawing/surface.h"
+#include "bench/paint_bench_support.h"
 #include "platform/stores/settings.h"
 
 namespace {
@@ -32,61 +32,36 @@ void StartApplication() {
     }();
 }
 
-// 20 groups of 15 dials with values on and off the scale, signals and targets.
-std::shared_ptr<gaugery::clsDashboard> LargeDashboard(bool tiled) {
-    auto dashboard = std::make_shared<gaugery::clsDashboard>();
-    dashboard->SetTitle("Quality dashboard of all plants");
-    dashboard->SetCentralText("All plants");
-    dashboard->SetTileMode(tiled);
-    dashboard->SetMinDialValueFontSize(6);
-    for (int g = 0; g < 20; ++g) {
-        auto group = dashboard->BusinessObjectives()->Add();
-        group->SetName("Plant " + std::to_string(g + 1));
-        group->SetColour(0x101010 * (g % 8));
-        for (int d = 0; d < 15; ++d) {
-            auto dial = group->Dials()->Add();
-            dial->SetLCL(10);
-            dial->SetUCL(20);
-            dial->SetV(5 + (d * 7 + g) % 30);
-            dial->SetstrLCLText("10");
-            dial->SetstrUCLText("20");
-            dial->SetstrVText(std::to_string(5 + (d * 7 + g) % 30));
-            dial->SetDescription("Line " + std::to_string(d + 1));
-            dial->SetSignificant(static_cast<gaugery::Integer>(d % 3 - 1));
-            dial->SetReversed(d % 5 == 0);
-            dial->SetShortDescription("Plant " + std::to_string(g + 1) + " line " +
-                                      std::to_string(d + 1));
-            if (d % 10 == 9) {
-                dial->SetShortDescriptionPositionMode(
-                    gaugery::ShortDescriptionPositionModes::AboveBelowDial);
-            }
-            for (gaugery::Integer i = 1; i <= dial->IndicatorCount(); ++i) {
-                dial->Indicator(i)->SetValue(static_cast<gaugery::Integer>((d + g + i) % 12 - 5));
-            }
-            if (d % 4 == 0) {
-                auto target = dial->Targets()->Add();
-                target->SetDescription("Centre Line");
-                target->SetValue(15);
-            }
-        }
-    }
+std::shared_ptr<gaugery::clsDashboard> DashboardOnFullHd(bool tiled) {
+    StartApplication();
+    auto dashboard = paint_bench::LargeDashboard(tiled);
+    dashboard->SetPictureBox(std::make_shared<platform::ImageSurface>(1920, 1080));
+    dashboard->Paint();  // realises the fonts once
     return dashboard;
 }
 
 void PaintLargeDashboard(benchmark::State& state, bool tiled) {
-    StartApplication();
-    auto dashboard = LargeDashboard(tiled);
-    auto box = std::make_shared<platform::ImageSurface>(1920, 1080);
-    dashboard->SetPictureBox(box);
-    dashboard->Paint();  // realises the fonts once
+    const auto dashboard = DashboardOnFullHd(tiled);
     for (auto _ : state) dashboard->Paint();
     state.SetItemsProcessed(state.iterations() * 300);
 }
 
+void ReplayLargeDashboard(benchmark::State& state, bool tiled) {
+    const auto dashboard = DashboardOnFullHd(tiled);
+    const QPicture picture = paint_bench::RecordPaint(*dashboard);
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) paint_bench::ReplayPaint(picture, image);
+    state.SetItemsProcessed(state.iterations() * 300);
+}
+
 void BM_PaintEllipse300(benchmark::State& state) { PaintLargeDashboard(state, false); }
+void BM_ReplayEllipse300(benchmark::State& state) { ReplayLargeDashboard(state, false); }
 void BM_PaintTiles300(benchmark::State& state) { PaintLargeDashboard(state, true); }
+void BM_ReplayTiles300(benchmark::State& state) { ReplayLargeDashboard(state, true); }
 
 BENCHMARK(BM_PaintEllipse300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayEllipse300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintTiles300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayTiles300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

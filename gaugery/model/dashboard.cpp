@@ -2,6 +2,7 @@
 
 #include "gaugery/model/model_errors.h"
 #include "gaugery/model/printer_geometry.h"
+#include "platform/printing/printers.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/numbers.h"
 
@@ -19,11 +20,16 @@ platform::FontHandle NewFont(std::string name, Single size) {
 }  // namespace
 
 clsDashboard::clsDashboard()
-    : printerName_(CurrentPrinterName()),
+    : printerName_(SelectedPrinterName()),
       businessObjectivesFont_(NewFont("Arial", 10)),
       centralTextFont_(NewFont("Arial", 14)),
       titleFont_(NewFont("Arial", 14)),
       dialFont_(NewFont("Arial", 15)) {}
+
+const std::string& clsDashboard::PrinterName() const {
+    if (!printerName_) printerName_ = platform::DefaultPrinterName();
+    return *printerName_;
+}
 
 void clsDashboard::SetPrintLandscape(bool landscape) {
     printLandscape_ = landscape;
@@ -37,7 +43,7 @@ void clsDashboard::SetPrinterName(std::string name) {
 }
 
 void clsDashboard::RefreshPrinterPageGeometry() {
-    if (!SelectPrinterByName(printerName_)) return;
+    if (!SelectPrinterByName(PrinterName())) return;
     SetCurrentPrinterLandscape(printLandscape_);
     const PrinterStrips strips = CurrentPrinterStrips();
     SetMarginLeft(strips.left);

@@ -4,6 +4,7 @@
 // print settings, the objective groups, and the hit boxes the drawing writes
 // back.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "gaugery/model/business_objective.h"
@@ -136,7 +137,7 @@ class clsDashboard final : public platform::ComponentObject,
     bool PrintLandscape() const { return printLandscape_; }
     // Stores the flag, then refreshes the page margins from the printer.
     void SetPrintLandscape(bool landscape);
-    const std::string& PrinterName() const { return printerName_; }
+    const std::string& PrinterName() const;
     // Makes the installed printer of that name (upper case, trimmed) the
     // library's printer and refreshes the margins; error 1000 "Unknown Printer
     // Device" when none has it, with nothing changed.
@@ -194,7 +195,11 @@ class clsDashboard final : public platform::ComponentObject,
     void RefreshPrinterPageGeometry();
 
     bool printLandscape_ = true;
-    std::string printerName_;
+    // Unset while it is the system's default printer as it was when the
+    // dashboard was made: listing the installed printers to find that name
+    // loads the printing system, which a run that never prints should not
+    // wait for.
+    mutable std::optional<std::string> printerName_;
     platform::FontHandle businessObjectivesFont_;
     platform::FontHandle businessObjectivesFontUsed_;
     platform::FontHandle centralTextFont_;

@@ -41,6 +41,12 @@ std::string CurrentPrinterName() {
     return state.printer ? state.printer->DeviceName() : platform::DefaultPrinterName();
 }
 
+std::optional<std::string> SelectedPrinterName() {
+    const PrinterState& state = State();
+    if (!state.printer) return std::nullopt;
+    return state.printer->DeviceName();
+}
+
 std::shared_ptr<platform::PrinterSurface> CurrentPrinter() {
     PrinterState& state = State();
     if (!state.printer) {

@@ -8,6 +8,7 @@
 // Lengths are millimetres (25.4 to the inch) computed from the device's
 // pixels and its pixels per inch.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ namespace gaugery {
 
 // Device name of the library's current printer.
 std::string CurrentPrinterName();
+// The device name of the printer the library has opened or selected; unset
+// while it has none (its printer is then the system's default).
+std::optional<std::string> SelectedPrinterName();
 // The library's current printer itself (opened on first use).
 std::shared_ptr<platform::PrinterSurface> CurrentPrinter();
 

@@ -1,6 +1,9 @@
 #include "gaugery/render/angular_geometry.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 #include "gaugery/model/model_errors.h"
@@ -125,17 +128,58 @@ bool clsDashboard::IsAngleBetweenOtherTwo(Double dblAngleToCheck, Double& dblAng
     return x >= hi + m;
 }
 
-Double clsDashboard::TextAreaBetweenAngles(platform::DrawingSurface& objDestination,
-                                           Double dblTheta1, Double dblTheta2) {
-    const NameRing ring = NameRingOf(*this, objDestination.DrawWidth());
+namespace {
+
+Double RingAreaBetween(const clsDashboard& dashboard, const NameRing& ring, Double dblTheta1,
+                       Double dblTheta2) {
     const bool whole = dblTheta1 == 0 && dblTheta2 == 0;
     const Double inner =
         whole ? ring.innerX * kPi * ring.innerY
-              : AreaOfEllipticalSector(dblTheta1, dblTheta2, ring.innerX, ring.innerY);
+              : dashboard.AreaOfEllipticalSector(dblTheta1, dblTheta2, ring.innerX, ring.innerY);
     const Double outer =
         whole ? ring.outerX * kPi * ring.outerY
-              : AreaOfEllipticalSector(dblTheta1, dblTheta2, ring.outerX, ring.outerY);
+              : dashboard.AreaOfEllipticalSector(dblTheta1, dblTheta2, ring.outerX, ring.outerY);
     return outer - inner;
+}
+
+// What the search found: the angles it leaves in its two arguments.
+struct TextAreaAngles {
+    Double prev;
+    Double next;
+};
+
+// The search's answers for one layout (the ring and the number of dials),
+// by the exact angle it starts from: the names are fitted several times a
+// paint with the same boundaries, and every paint of the same layout asks
+// again.
+struct TextAreaSearches {
+    NameRing ring;
+    Integer total = 0;
+    std::unordered_map<std::uint64_t, TextAreaAngles> found;
+
+    bool SameLayout(const NameRing& other, Integer dials) const {
+        return total == dials && ring.innerX == other.innerX && ring.innerY == other.innerY &&
+               ring.outerX == other.outerX && ring.outerY == other.outerY;
+    }
+};
+
+TextAreaSearches& SearchesOfLayout(const NameRing& ring, Integer total) {
+    thread_local TextAreaSearches searches;
+    constexpr std::size_t kMostKept = 4096;
+    if (!searches.SameLayout(ring, total) || searches.found.size() >= kMostKept) {
+        searches.ring = ring;
+        searches.total = total;
+        searches.found.clear();
+    }
+    return searches;
+}
+
+}  // namespace
+
+Double clsDashboard::TextAreaBetweenAngles(platform::DrawingSurface& objDestination,
+                                           Double dblTheta1, Double dblTheta2) {
+    return RingAreaBetween(*this, NameRingOf(*this, objDestination.DrawWidth()), dblTheta1,
+                           dblTheta2);
 }
 
 void clsDashboard::FindAnglesForTextArea(platform::DrawingSurface& objDestination,
@@ -145,22 +189,31 @@ void clsDashboard::FindAnglesForTextArea(platform::DrawingSurface& objDestinatio
         dblNextAngle = dblPrevAngle;
         return;
     }
+    const NameRing ring = NameRingOf(*this, objDestination.DrawWidth());
+    TextAreaSearches& searches = SearchesOfLayout(ring, total);
+    const auto startKey = std::bit_cast<std::uint64_t>(dblPrevAngle);
+    if (const auto known = searches.found.find(startKey); known != searches.found.end()) {
+        dblPrevAngle = known->second.prev;
+        dblNextAngle = known->second.next;
+        return;
+    }
     const bool symmetric = dblPrevAngle == 0;
     const Double start = dblPrevAngle;
     const Single step = static_cast<Single>(0.31415926535897903 / 180);
-    const Double share = TextAreaBetweenAngles(objDestination, 0, 0) / total;
+    const Double share = RingAreaBetween(*this, ring, 0, 0) / total;
     Double a = dblPrevAngle;
     Double area = 0;
     do {
         a += step;
         if (symmetric) dblPrevAngle = kTwoPi - a;
-        area = TextAreaBetweenAngles(objDestination, dblPrevAngle, a);
+        area = RingAreaBetween(*this, ring, dblPrevAngle, a);
         // The sector covers the whole ring: no larger one holds more.
         if (symmetric ? a >= kPi : a - start >= kTwoPi) break;
     } while (area < share);
     a -= step / 2.0;
     dblNextAngle = a;
     if (symmetric) dblPrevAngle = kTwoPi - a;
+    searches.found.emplace(startKey, TextAreaAngles{dblPrevAngle, dblNextAngle});
 }
 
 void clsDashboard::FindAnglesBetweenDials(clsDial& objDial, Double& dblPrevAngle,

@@ -1,5 +1,7 @@
 #include "gaugery/render/destination.h"
 
+#include <functional>
+
 #include "gaugery/model/printer_geometry.h"
 
 namespace gaugery {
@@ -46,15 +48,40 @@ Double Destination::ScreenPixelsInDevice(Double screenPixels) const {
     return screenPixels * kScreenTwipsPerPixelX / surface_.TwipsPerPixelX();
 }
 
-Single Destination::Measured(std::string_view text, Measure measure) {
+namespace {
+
+// The attributes a text's measure depends on (the charset does not change it).
+bool SameMeasures(const platform::FontAttributes& a, const platform::FontAttributes& b) {
+    return a.size == b.size && a.weight == b.weight && a.italic == b.italic &&
+           a.underline == b.underline && a.strikethrough == b.strikethrough && a.name == b.name;
+}
+
+}  // namespace
+
+std::size_t Destination::CurrentFontNumber() {
     const platform::FontAttributes& font = surface_.Font().Attributes();
-    MeasureKey key{font.name,      font.size,          font.weight, font.italic,
-                   font.underline, font.strikethrough, measure,     std::string(text)};
-    const auto found = measured_.find(key);
-    if (found != measured_.end()) return found->second;
+    if (lastFont_ < fonts_.size() && SameMeasures(fonts_[lastFont_], font)) return lastFont_;
+    for (std::size_t number = 0; number < fonts_.size(); ++number) {
+        if (SameMeasures(fonts_[number], font)) return lastFont_ = number;
+    }
+    fonts_.push_back(font);
+    return lastFont_ = fonts_.size() - 1;
+}
+
+Single Destination::Measured(std::string_view text, Measure measure) {
+    const std::size_t font = CurrentFontNumber();
+    const std::size_t hash = std::hash<std::string_view>{}(text) ^
+                             ((font * 2 + static_cast<std::size_t>(measure)) * 0x9E3779B97F4A7C15u);
+    const auto [first, last] = measured_.equal_range(hash);
+    for (auto kept = first; kept != last; ++kept) {
+        const MeasuredText& entry = kept->second;
+        if (entry.font == font && entry.measure == measure && entry.text == text) {
+            return entry.value;
+        }
+    }
     const Single value = measure == Measure::kWidth ? measure_.TextWidth(surface_, text)
                                                     : measure_.TextHeight(surface_, text);
-    measured_.emplace(std::move(key), value);
+    measured_.emplace(hash, MeasuredText{font, measure, std::string(text), value});
     return value;
 }
 

@@ -2,10 +2,10 @@
 // What the drawing draws on: the host's picture box or the printer, with the
 // few facts about it that the drawing needs beside the surface's own members,
 // the settings read for the pass, and the way texts are measured.
-#include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "gaugery/model/model_types.h"
 #include "gaugery/render/render_settings.h"
@@ -65,13 +65,23 @@ class Destination {
 
   private:
     enum class Measure { kWidth, kHeight };
-    // The font's attributes, the measure and the text.
-    using MeasureKey =
-        std::tuple<std::string, Single, Integer, bool, bool, bool, Measure, std::string>;
+    // A measure already taken: found by the font's number in fonts_, the
+    // measure and the text's hash, and confirmed by the text itself.
+    struct MeasuredText {
+        std::size_t font;
+        Measure measure;
+        std::string text;
+        Single value;
+    };
     Single Measured(std::string_view text, Measure measure);
+    // The number of the surface's current font in fonts_ (added when new).
+    std::size_t CurrentFontNumber();
 
     platform::DrawingSurface& surface_;
-    std::map<MeasureKey, Single> measured_;
+    // The attributes that change a measure, of every font measured with.
+    std::vector<platform::FontAttributes> fonts_;
+    std::size_t lastFont_ = 0;
+    std::unordered_multimap<std::size_t, MeasuredText> measured_;
     const TextMeasure& measure_;
     RenderSettings settings_;
     bool pictureBox_;

@@ -38,11 +38,15 @@ EllipseStep WalkAlongEllipse(const EllipseGeometry& ellipse, Double previousAngl
     if (previousAngle == 0) return {kFirstDialAngle, PointOnEllipse(ellipse, 0)};
     EllipseStep step{previousAngle, {}};
     Double walked = 0;
+    // Each step's end is the next step's start (the same angle), worked out once.
+    bool startKnown = false;
+    EllipsePoint next;
     while (walked < spacing) {
-        step.point = PointOnEllipse(ellipse, step.angle);
-        const EllipsePoint next = PointOnEllipse(ellipse, step.angle + kWalkStep);
+        step.point = startKnown ? next : PointOnEllipse(ellipse, step.angle);
+        next = PointOnEllipse(ellipse, step.angle + kWalkStep);
         walked += DistanceBetweenPoints(step.point.x, step.point.y, next.x, next.y);
         step.angle += kWalkStep;
+        startKnown = true;
     }
     return step;
 }

@@ -51,7 +51,7 @@ DrawingArea PlaceOriginAtMargins(const clsDashboard& d, platform::PrinterSurface
 
 void clsDashboard::PrintOut(bool blnCallEndDocAtEnd) {
     try {
-        if (!SelectPrinterByName(printerName_)) {
+        if (!SelectPrinterByName(PrinterName())) {
             RaiseGaugeryError(GaugeryError::kUnknownPrinterDevice);
         }
         const std::shared_ptr<platform::PrinterSurface> printer = CurrentPrinter();

@@ -26,8 +26,30 @@ Single OffWholeNumber(Single value) {
     return value == std::floor(value) ? ToSingle(value + 0.001) : value;
 }
 
+// Rounds half to even as the default rounding mode does, without a library
+// call: below 2^51 in magnitude, adding and taking away 2^52 leaves the value
+// rounded to a whole number in that mode.
+constexpr Double kRoundingShift = 4503599627370496.0;  // 2^52
+constexpr Double kShiftRoundsBelow = 2251799813685248.0;  // 2^51
+
+Double RoundedHalfEven(Double value) {
+    return value >= 0 ? (value + kRoundingShift) - kRoundingShift
+                      : -((-value + kRoundingShift) - kRoundingShift);
+}
+
 // A blend weight (0 to 255 by construction), rounded half to even.
-Long RoundedWeight(Single weight) { return static_cast<Long>(std::nearbyint(weight)); }
+Long RoundedWeight(Single weight) { return static_cast<Long>(RoundedHalfEven(weight)); }
+
+// CLng of a curve coordinate; what is out of its range (or not a number)
+// goes to CLng for its error. Inlined: it runs three times per curve point.
+[[gnu::always_inline]] inline Long WholePixel(Single value) {
+    const Double rounded = RoundedHalfEven(value);
+    if (std::fabs(static_cast<Double>(value)) < kShiftRoundsBelow && rounded >= -2147483648.0 &&
+        rounded <= 2147483647.0) {
+        return static_cast<Long>(rounded);
+    }
+    return platform::CLng(value);
+}
 
 // The curve offsets of one ellipse or arc shape, in drawing order.
 struct CurveOffset {
@@ -94,7 +116,7 @@ void LineGS::Begin(platform::DrawingSurface& hdc, Long Color) {
     SetRGBComponents(Color);
 }
 
-void LineGS::BlendLinePixel(Long X, Long Y, Long weight) {
+[[gnu::always_inline]] inline void LineGS::BlendLinePixel(Long X, Long Y, Long weight) {
     if (weight > kFullWeight) {
         pixels_->Set(X, Y, Color_);
         return;
@@ -153,10 +175,10 @@ void LineGS::LineGP(platform::DrawingSurface& hdc, Integer X1, Integer Y1, Integ
 }
 
 void LineGS::PlaceCurvePoint(Single fx, Single fy) {
-    const Long ix = platform::CLng(fx);
-    const Long iy = platform::CLng(fy);
+    const Long ix = WholePixel(fx);
+    const Long iy = WholePixel(fy);
     const Single fyBelow = fy + 1.0f;
-    const Long iy2 = platform::CLng(fyBelow);
+    const Long iy2 = WholePixel(fyBelow);
     const Single ax = ToSingle(255.0 * (ix + 0.5 - fx));
     const Single bx = ToSingle(255.0 - ax);
     const Single ay = ToSingle(iy + 0.5 - fy);

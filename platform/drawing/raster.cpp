@@ -1,5 +1,6 @@
 #include "platform/drawing/raster.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -14,27 +15,55 @@ constexpr std::array<int, 2> kDot = {3, 3};
 constexpr std::array<int, 4> kDashDot = {9, 6, 3, 6};
 constexpr std::array<int, 6> kDashDotDot = {9, 3, 3, 3, 3, 3};
 
+// The pixels whose centres lie inside the ellipse with half-axes a and b.
+bool InsideEllipse(Double a, Double b, Long dx, Long dy) {
+    const Double x = dx / a;
+    const Double y = dy / b;
+    return x * x + y * y < 1.0;
+}
+
+Long HalfWidthOfRow(Double a, Double b, Long dy) {
+    const Double y = dy / b;
+    const Double rest = 1.0 - y * y;
+    if (rest <= 0) return -1;
+    auto reach = static_cast<Long>(std::ceil(a * std::sqrt(rest)));
+    while (reach >= 0 && !InsideEllipse(a, b, reach, dy)) --reach;
+    return reach;
+}
+
+constexpr Long kMostRowsKept = 4096;
+
+struct KeptRows {
+    Double a;
+    Double b;
+    std::shared_ptr<const std::vector<Long>> halfWidths;
+};
+
+std::shared_ptr<const std::vector<Long>> RowsOf(Double a, Double b, Long rows) {
+    constexpr std::size_t kShapesKept = 32;
+    thread_local std::vector<KeptRows> kept;
+    for (const KeptRows& shape : kept) {
+        if (shape.a == a && shape.b == b) return shape.halfWidths;
+    }
+    auto widths = std::make_shared<std::vector<Long>>(static_cast<std::size_t>(rows) + 1);
+    for (Long dy = 0; dy <= rows; ++dy) {
+        (*widths)[static_cast<std::size_t>(dy)] = HalfWidthOfRow(a, b, dy);
+    }
+    if (kept.size() == kShapesKept) kept.erase(kept.begin());
+    kept.push_back({a, b, widths});
+    return widths;
+}
+
 }  // namespace
 
 EllipseRows::EllipseRows(Double radiusX, Double radiusY)
     : a_(std::max(radiusX, 0.0) + 0.5),
       b_(std::max(radiusY, 0.0) + 0.5),
-      rows_(static_cast<Long>(std::ceil(b_))) {}
-
-bool EllipseRows::Contains(Long dx, Long dy) const {
-    const Double x = dx / a_;
-    const Double y = dy / b_;
-    return x * x + y * y < 1.0;
+      rows_(static_cast<Long>(std::ceil(b_))) {
+    if (rows_ <= kMostRowsKept) halfWidths_ = RowsOf(a_, b_, rows_);
 }
 
-Long EllipseRows::HalfWidth(Long dy) const {
-    const Double y = dy / b_;
-    const Double rest = 1.0 - y * y;
-    if (rest <= 0) return -1;
-    auto reach = static_cast<Long>(std::ceil(a_ * std::sqrt(rest)));
-    while (reach >= 0 && !Contains(reach, dy)) --reach;
-    return reach;
-}
+Long EllipseRows::WorkedOutHalfWidth(Long row) const { return HalfWidthOfRow(a_, b_, row); }
 
 std::span<const int> PenStylePattern(Integer drawStyle) {
     switch (drawStyle) {

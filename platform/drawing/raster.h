@@ -3,7 +3,9 @@
 // that the picture box can draw them straight into its memory.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/runtime/types.h"
 
@@ -43,19 +45,30 @@ void ForEachLinePixel(Long x1, Long y1, Long x2, Long y2, Visit&& visit) {
 // ellipse with radii + 0.5, so that a radius r reaches r pixels each way and
 // the shape mirrors exactly around its centre pixel. Offsets are from the
 // centre pixel; rows from -Rows() to Rows() may hold pixels.
+//
+// The rows of shapes up to a few thousand pixels high are worked out once (a
+// row and its mirror image have the same width) and kept for the last shapes
+// asked for: a dashboard draws the same few circles on every dial. Larger
+// shapes, mostly off the device, work out each row asked for.
 class EllipseRows {
   public:
     EllipseRows(Double radiusX, Double radiusY);
     Long Rows() const { return rows_; }
     // The largest |dx| of row dy, -1 when the row is empty.
-    Long HalfWidth(Long dy) const;
+    Long HalfWidth(Long dy) const {
+        const Long row = dy < 0 ? -dy : dy;
+        if (row > rows_) return -1;
+        return halfWidths_ ? (*halfWidths_)[static_cast<std::size_t>(row)] : WorkedOutHalfWidth(row);
+    }
 
   private:
-    bool Contains(Long dx, Long dy) const;
+    Long WorkedOutHalfWidth(Long row) const;
 
     Double a_;
     Double b_;
     Long rows_;
+    // Rows 0 to rows_, when kept.
+    std::shared_ptr<const std::vector<Long>> halfWidths_;
 };
 
 // Offsets from the centre that bound what a shape may visit (the device).
