@@ -195,6 +195,10 @@ void SplitLoop(WorkingChart& c, StatPass& pass) {
 }  // namespace
 
 void ValueStat(CheckedArray<Integer>& intMaxScaleMode, CheckedArray<Integer>& intMinScaleMode) {
+    ValueStatRanges(ValueStatLimits(), intMaxScaleMode, intMinScaleMode);
+}
+
+Integer ValueStatLimits() {
     WorkingChart& c = Chart();
     StatPass pass = MakeStatPass(c);
     SetUp(c, pass);
@@ -202,7 +206,13 @@ void ValueStat(CheckedArray<Integer>& intMaxScaleMode, CheckedArray<Integer>& in
     PrepareSplitCentres(c, pass);
     pass.blnNegativeAllowed = NegativeAllowed(c);
     SplitLoop(c, pass);
-    CalculateVerticalRanges(c, pass.intHighestGraph, intMaxScaleMode, intMinScaleMode);
+    return pass.intHighestGraph;
+}
+
+void ValueStatRanges(Integer intHighestGraph, const CheckedArray<Integer>& intMaxScaleMode,
+                     const CheckedArray<Integer>& intMinScaleMode) {
+    WorkingChart& c = Chart();
+    CalculateVerticalRanges(c, intHighestGraph, intMaxScaleMode, intMinScaleMode);
     c.blnStatsCalculated = kTrue;
 }
 
