@@ -162,7 +162,7 @@ TEST_F(DialPassesTest, TheRunRuleSettingOffGivesTheSameSymbols) {
 // carrying limits, tolerances, reference lines, a last point without value,
 // charts without enough points for limits, a chart type without dials.
 TEST_F(DialPassesTest, MadeChartsGiveTheSameDials) {
-    std::vector<ChartSpec> specs(8);
+    std::vector<ChartSpec> specs(10);
     for (int k = 0; k < 40; ++k) specs[0].values.push_back(k % 3 == 0 ? 0.0 : (k % 5) * 0.5);
     specs[0].chartType = -2;  // counts near 0: the lower limit held at 0
     for (int k = 0; k < 60; ++k) specs[1].values.push_back(20 + (k * 37 % 17) / 10.0 + k / 20);
@@ -182,6 +182,10 @@ TEST_F(DialPassesTest, MadeChartsGiveTheSameDials) {
     for (int k = 0; k < 30; ++k) specs[6].values.push_back(k % 4 == 0 ? 5 : k % 2);
     specs[7].chartType = -7;  // CuSum
     for (int k = 0; k < 30; ++k) specs[7].values.push_back(k % 7 - 3);
+    // Gaps: the moving-range graph may have no plotted point at all.
+    specs[8].values = {5, std::nullopt, 6, std::nullopt};
+    specs[9].chartType = -2;
+    specs[9].values = {std::nullopt, 0, std::nullopt, 0, std::nullopt};
     for (std::size_t k = 0; k < specs.size(); ++k) {
         ExpectSameDials(WriteChart("made" + std::to_string(k) + ".kvf", specs[k]));
     }
