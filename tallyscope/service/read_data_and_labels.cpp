@@ -42,12 +42,12 @@ void MakeFullDateLabels(Integer intFirst) {
 void TakeShownLines(ReadDataAndLabels& v, Integer g, Long first, Long last) {
     if (last < first) return;
     WorkingChart& c = Chart();
-    const GraphPoints<Single> ucl(c.PointStatsUcl, g, first, last);
-    const GraphPoints<Single> centre(c.PointStatsCentre, g, first, last);
-    const GraphPoints<Single> lcl(c.PointStatsLcl, g, first, last);
-    const GraphPoints<Flag> uclShown(c.PointStatsblnUclVisible, g, first, last);
-    const GraphPoints<Flag> centreShown(c.PointStatsblnCentreVisible, g, first, last);
-    const GraphPoints<Flag> lclShown(c.PointStatsblnLclVisible, g, first, last);
+    const GraphPoints<const Single> ucl(c.PointStatsUcl, g, first, last);
+    const GraphPoints<const Single> centre(c.PointStatsCentre, g, first, last);
+    const GraphPoints<const Single> lcl(c.PointStatsLcl, g, first, last);
+    const GraphPoints<const Flag> uclShown(c.PointStatsblnUclVisible, g, first, last);
+    const GraphPoints<const Flag> centreShown(c.PointStatsblnCentreVisible, g, first, last);
+    const GraphPoints<const Flag> lclShown(c.PointStatsblnLclVisible, g, first, last);
     const auto shown = [](Flag visible, Single value) {
         return IsTrue(visible) ? std::optional<Single>(value) : std::nullopt;
     };

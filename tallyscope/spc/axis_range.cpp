@@ -76,12 +76,12 @@ void TakeInOneSigmaBand(WorkingChart& c, Long g) {
 void TakeInPointLines(WorkingChart& c, Long g) {
     const Long last = c.GVMax;
     if (last < 0) return;
-    const GraphPoints<Single> centre(c.PointStatsCentre, g, 0, last);
-    const GraphPoints<Single> ucl(c.PointStatsUcl, g, 0, last);
-    const GraphPoints<Single> lcl(c.PointStatsLcl, g, 0, last);
-    const GraphPoints<Flag> centreShown(c.PointStatsblnCentreVisible, g, 0, last);
-    const GraphPoints<Flag> uclShown(c.PointStatsblnUclVisible, g, 0, last);
-    const GraphPoints<Flag> lclShown(c.PointStatsblnLclVisible, g, 0, last);
+    const GraphPoints<const Single> centre(c.PointStatsCentre, g, 0, last);
+    const GraphPoints<const Single> ucl(c.PointStatsUcl, g, 0, last);
+    const GraphPoints<const Single> lcl(c.PointStatsLcl, g, 0, last);
+    const GraphPoints<const Flag> centreShown(c.PointStatsblnCentreVisible, g, 0, last);
+    const GraphPoints<const Flag> uclShown(c.PointStatsblnUclVisible, g, 0, last);
+    const GraphPoints<const Flag> lclShown(c.PointStatsblnLclVisible, g, 0, last);
     Single top = c.Maxx(g);
     Single bottom = c.Minx(g);
     const auto widen = [&](Single v) {

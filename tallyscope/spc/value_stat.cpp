@@ -75,17 +75,24 @@ Flag NegativeAllowed(const WorkingChart& c) {
     return kFalse;
 }
 
+// Every line of both graphs shown at points first To last.
+void ShowAllLines(WorkingChart& c, Long first, Long last) {
+    if (last < first) return;
+    for (Long g = 0; g <= 1; ++g) {
+        const GraphPoints<Flag> ucl(c.PointStatsblnUclVisible, g, first, last);
+        const GraphPoints<Flag> centre(c.PointStatsblnCentreVisible, g, first, last);
+        const GraphPoints<Flag> lcl(c.PointStatsblnLclVisible, g, first, last);
+        for (Long p = first; p <= last; ++p) ucl[p] = centre[p] = lcl[p] = kTrue;
+    }
+}
+
 void StartSplit(WorkingChart& c, StatPass& pass, Long s) {
     pass.intSplit = s;
     pass.intFirstPoint = FirstPointOf(c, s);
     pass.intLastPoint = LastPointOf(c, s);
     c.blnUCLForced100(s) = kFalse;
     c.blnLCLForcedZero(s) = kFalse;
-    for (Long p = pass.intFirstPoint; p <= pass.intLastPoint; ++p) {
-        for (Long g = 0; g <= 1; ++g) {
-            for (Line line : kAllLines) LineVisible(c, line, g, p) = kTrue;
-        }
-    }
+    ShowAllLines(c, pass.intFirstPoint, pass.intLastPoint);
     pass.blnCompute = true;
     pass.blnAfresh = true;
 }
