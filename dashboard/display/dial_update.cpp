@@ -19,6 +19,7 @@
 #include "platform/runtime/out_of_memory.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
+#include "platform/stores/store_read_scope.h"
 #include "platform/stores/user_folders.h"
 
 namespace dashboard::display {
@@ -83,6 +84,11 @@ class UpdateRun {
         const Long delay = ReadLongSetting(settings::kUpdateDelayMinutes);
         if (!options_.blnDoNotCallKelvaneToUpdate && (View3() || delay > 0)) CallKelvane(delay);
         host_.ShowExternalDataReadingOff(options_.blnExternalDataOn && !external_);
+        // Every chart read takes dozens of settings of the charting program
+        // and its add-ons: each settings file is looked at once for all the
+        // dials of the run (after the charting program has done its part),
+        // not once per chart. The program's own writes are seen at once.
+        const platform::StoreReadScope settingsReadOnce;
         for (Integer i = 0; i <= doc_.intHighestDial; ++i) {
             host_.YieldToEvents();
             if (host_.CancelRequested() || !UpdateDial(i)) return Cancelled();

@@ -128,6 +128,13 @@ bool NamesSection(std::string_view keywordLine, std::string_view keyword);
 // the same order, all but the label definition's. True when the label
 // definition was present.
 bool ReadOptionalSections(ChartFileContext& context, std::string_view keywordLine);
+// Reads the present sections in reading order up to and including the one
+// with `lastKeyword`, which gets its default when absent; the sections after
+// it and the other defaults are left out.
+void ReadOptionalSectionsThrough(ChartFileContext& context, std::string_view keywordLine,
+                                 std::string_view lastKeyword);
+// The section holding the external-data settings.
+inline constexpr std::string_view kExternalDataKeyword = " database ";
 
 // Versions 1.03 to 1.06t: the label kind from the first labels, unless the
 // file gives numbered labels.

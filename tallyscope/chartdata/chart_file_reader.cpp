@@ -18,6 +18,7 @@
 #include "tallyscope/chartdata/plotted_values.h"
 #include "tallyscope/chartdata/symbols.h"
 #include "tallyscope/spc/rescale.h"
+#include "tallyscope/spc/value_stat.h"
 
 namespace tallyscope {
 
@@ -58,34 +59,48 @@ void CountIncludedPoints(WorkingChart& c) {
 
 // With more than one data point the limits and scales are recalculated: the
 // whole statistics pass when every split that needs limits has two usable
-// points, else only the axis scales.
-void RecalculateWithEnoughPoints(WorkingChart& c) {
-    if (c.intIncludedPoints <= 1) return;
+// points, else only the axis scales. True when the pass is left to the
+// caller (`leaveLimits`): everything before it is done.
+bool RecalculateWithEnoughPoints(WorkingChart& c, bool leaveLimits) {
+    if (c.intIncludedPoints <= 1) return false;
     c.blnEnoughPoints = kTrue;
     c.blnRescaleFlag = kFalse;
     const bool allSplits = IsTrue(DoAllSplitsHaveTwoPoints());
     const Integer scaleMode = allSplits ? -1 : 0;
     for (Long g = 0; g <= 1; ++g) c.ValueStatOutA(g) = c.ValueStatOutB(g) = scaleMode;
-    RescaleAndRecalculate(allSplits ? rescale_mode::kRecalculate : rescale_mode::kFitAxesToData,
-                          c.ValueStatOutA, c.ValueStatOutB);
+    const bool left = allSplits && leaveLimits;
+    const Long flags = left        ? 0
+                       : allSplits ? rescale_mode::kRecalculate
+                                   : rescale_mode::kFitAxesToData;
+    RescaleAndRecalculate(flags, c.ValueStatOutA, c.ValueStatOutB);
     c.intGraph = 0;
+    return left;
 }
 
 Integer EndState(const ItemReader& in, Integer state) {
     return in.AtEnd() ? state : static_cast<Integer>(state + load_state::kNotAtEnd);
 }
 
-// Reads the chart after its header; the load state.
-Integer ReadChart(ItemReader& in, SaveVersion version, const std::string& fileName) {
+// Starts the read of the chart after its header: the keyword line of the
+// newest version, the file name, the fixed part.
+std::string ReadKeywordsAndFixedPart(ChartFileContext& context, const std::string& fileName) {
     ResetWorkingChart();
-    WorkingChart& c = Chart();
+    WorkingChart& c = context.chart;
     c.blnDataChanged = kFalse;
-    const std::string keywordLine = version == SaveVersion::k108 ? in.ReadLine() : std::string();
+    std::string keywordLine =
+        context.version == SaveVersion::k108 ? context.in.ReadLine() : std::string();
     c.strKelvaneFileName = fileName;
     c.blnKelvaneFileNameSetByUser = kTrue;
-
-    ChartFileContext context{in, c, version};
     ReadFixedPart(context);
+    return keywordLine;
+}
+
+// Reads the chart after its header; the load state.
+Integer ReadChart(ItemReader& in, SaveVersion version, const std::string& fileName,
+                  LeftLimitsPass* leave) {
+    WorkingChart& c = Chart();
+    ChartFileContext context{in, c, version};
+    const std::string keywordLine = ReadKeywordsAndFixedPart(context, fileName);
     const bool labelDefinitionRead = ReadOptionalSections(context, keywordLine);
     if (!IsAtLeast(version, SaveVersion::k107)) DeriveLabelKind(c);
     if (!labelDefinitionRead) DeriveLabelDefinition(c);
@@ -93,30 +108,39 @@ Integer ReadChart(ItemReader& in, SaveVersion version, const std::string& fileNa
     CountIncludedPoints(c);
     c.blnEnoughPoints = kFalse;
     CalculateAllPlottedValues();
-    RecalculateWithEnoughPoints(c);
+    const bool left = RecalculateWithEnoughPoints(c, leave != nullptr);
+    if (left) *leave = LeftLimitsPass{true, fileName, EndState(in, context.loadState), 0};
     return EndState(in, context.loadState);
 }
 
-// Everything after the open-file test; every error ends the read.
-void ReadOpened(const std::string& fileName, const std::function<ItemReader()>& open,
-                Integer& loadState) {
+// Runs one step of a read: a run-time error fails the read with its message.
+template <typename Step>
+void AsPartOfRead(const std::string& fileName, const Step& step) {
     // The defaults of a chart read take dozens of settings; one look at each
     // settings file per read is enough.
     const platform::StoreReadScope settingsReadOnce;
     try {
-        platform::RaisingOutOfMemory([&] {
-            ItemReader in = open();
-            const std::optional<SaveVersion> version = FindSaveVersion(in.ReadText());
-            if (!version) {
-                Chart().lngChartError = -1;
-                loadState = EndState(in, 0);
-                return;
-            }
-            loadState = ReadChart(in, *version, fileName);
-        });
+        platform::RaisingOutOfMemory(step);
     } catch (const platform::RuntimeError& error) {
         ReportFailure(fileName, error.Number(), error.Description());
     }
+}
+
+// Everything after the open-file test; every error ends the read. A read
+// that leaves its limits pass keeps the load state for FinishChartRead.
+void ReadOpened(const std::string& fileName, const std::function<ItemReader()>& open,
+                Integer& loadState, LeftLimitsPass* leave) {
+    AsPartOfRead(fileName, [&] {
+        ItemReader in = open();
+        const std::optional<SaveVersion> version = FindSaveVersion(in.ReadText());
+        if (!version) {
+            Chart().lngChartError = -1;
+            loadState = EndState(in, 0);
+            return;
+        }
+        const Integer state = ReadChart(in, *version, fileName, leave);
+        if (leave == nullptr || !leave->left) loadState = state;
+    });
 }
 
 // Refuses a file a chart record holds; true when the read may go on.
@@ -142,14 +166,51 @@ std::optional<SaveVersion> FindSaveVersion(std::string_view firstItem) {
 void ReadChartFile(const std::string& strFileName, Integer& intLoadEOFState) {
     if (!PassesOpenFileTest(strFileName)) return;
     ReadOpened(
-        strFileName, [&] { return ItemReader::FromFile(strFileName); }, intLoadEOFState);
+        strFileName, [&] { return ItemReader::FromFile(strFileName); }, intLoadEOFState, nullptr);
 }
 
 void ReadChartFileBytes(const std::string& strFileName, std::string bytes,
                         Integer& intLoadEOFState) {
     if (!PassesOpenFileTest(strFileName)) return;
     ReadOpened(
-        strFileName, [&] { return ItemReader(std::move(bytes)); }, intLoadEOFState);
+        strFileName, [&] { return ItemReader(std::move(bytes)); }, intLoadEOFState, nullptr);
+}
+
+void ReadChartFileUpToExternalData(const std::string& strFileName) {
+    if (!PassesOpenFileTest(strFileName)) return;
+    AsPartOfRead(strFileName, [&] {
+        ItemReader in = ItemReader::FromFile(strFileName);
+        const std::optional<SaveVersion> version = FindSaveVersion(in.ReadText());
+        if (!version) {
+            Chart().lngChartError = -1;
+            return;
+        }
+        ChartFileContext context{in, Chart(), *version};
+        const std::string keywordLine = ReadKeywordsAndFixedPart(context, strFileName);
+        ReadOptionalSectionsThrough(context, keywordLine, kExternalDataKeyword);
+    });
+}
+
+void ReadChartFileLeavingLimits(const std::string& strFileName, Integer& intLoadEOFState,
+                                LeftLimitsPass& pass) {
+    pass = LeftLimitsPass{};
+    if (!PassesOpenFileTest(strFileName)) return;
+    ReadOpened(
+        strFileName, [&] { return ItemReader::FromFile(strFileName); }, intLoadEOFState, &pass);
+    if (Chart().lngChartError != 0) pass.left = false;
+}
+
+bool FinishChartRead(LeftLimitsPass& pass, Integer& intLoadEOFState) {
+    if (!pass.left) return Chart().lngChartError == 0;
+    pass.left = false;
+    AsPartOfRead(pass.fileName, [&] {
+        WorkingChart& c = Chart();
+        pass.highestGraph = ValueStatLimits();
+        ValueStatRanges(pass.highestGraph, c.ValueStatOutA, c.ValueStatOutB);
+        c.intGraph = 0;
+        intLoadEOFState = pass.loadState;
+    });
+    return Chart().lngChartError == 0;
 }
 
 }  // namespace tallyscope

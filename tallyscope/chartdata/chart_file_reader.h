@@ -30,4 +30,35 @@ void ReadChartFile(const std::string& strFileName, platform::Integer& intLoadEOF
 void ReadChartFileBytes(const std::string& strFileName, std::string bytes,
                         platform::Integer& intLoadEOFState);
 
+// The chart file read only as far as its external-data settings, for the
+// question whether the chart fetches its external data when opened: the
+// open-file test, the header, the fixed part and the sections up to the
+// external-data one, each failure shown and set in lngChartError as
+// ReadChartFile does; nothing after them is read and nothing is computed
+// (the working chart holds the part read).
+void ReadChartFileUpToExternalData(const std::string& strFileName);
+
+// A read whose statistics pass its caller runs with options of its own (the
+// dial read computes the limits once, with the dial's). Where ReadChartFile
+// would compute the limits, this read does everything before them (moving
+// ranges, automatic ranges) and leaves the pass: `left` is then set, and the
+// load state is handed back only by FinishChartRead. Otherwise it is
+// ReadChartFile.
+struct LeftLimitsPass {
+    bool left = false;
+    std::string fileName;
+    platform::Integer loadState = 0;
+    // Set by FinishChartRead: the highest graph whose range the pass takes.
+    platform::Integer highestGraph = 0;
+};
+void ReadChartFileLeavingLimits(const std::string& strFileName,
+                                platform::Integer& intLoadEOFState, LeftLimitsPass& pass);
+
+// Runs the pass a read left, as that read would have run it (with the
+// chart's limit options as they stand now, the axes with the read's own
+// modes), and hands back its load state. A run-time error fails the read as
+// in ReadChartFile: its message, lngChartError set, the load state left as
+// passed. True when the chart is read.
+bool FinishChartRead(LeftLimitsPass& pass, platform::Integer& intLoadEOFState);
+
 }  // namespace tallyscope

@@ -47,4 +47,18 @@ bool ReadOptionalSections(ChartFileContext& x, std::string_view keywordLine) {
     return labelDefinitionPresent;
 }
 
+void ReadOptionalSectionsThrough(ChartFileContext& x, std::string_view keywordLine,
+                                 std::string_view lastKeyword) {
+    const bool mayHaveSections = x.version == SaveVersion::k108;
+    for (const ChartSection& section : AllSections()) {
+        const bool last = section.keyword == lastKeyword;
+        if (mayHaveSections && NamesSection(keywordLine, section.keyword)) {
+            section.read(x);
+        } else if (last && section.absent != nullptr) {
+            section.absent(x);
+        }
+        if (last) return;
+    }
+}
+
 }  // namespace tallyscope

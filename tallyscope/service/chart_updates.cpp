@@ -80,10 +80,11 @@ Flag ChartNeedsUpdating(const std::string& strFileName, Flag& blnErrorOrCancel,
     return platform::ToFlag(PointsDiffer(kept, c));
 }
 
+// Only the external-data settings are asked for: the file is read no further
+// than they stand, and nothing is computed.
 Flag ChartUpdatesOnOpen(const std::string& strFileName, Flag& blnErrorOrCancel) {
     blnErrorOrCancel = kFalse;
-    Integer loadState = 0;
-    if (!FreshRead(strFileName, loadState)) {
+    if (!FreshReadUpToExternalData(strFileName)) {
         blnErrorOrCancel = kTrue;
         return kFalse;
     }

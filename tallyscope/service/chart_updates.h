@@ -13,8 +13,10 @@ namespace tallyscope {
 platform::Flag ChartNeedsUpdating(const std::string& strFileName, platform::Flag& blnErrorOrCancel,
                                   platform::Flag blnWaitIntermittently);
 
-// Reads the chart: whether it has external data that it fetches when
-// opened. blnErrorOrCancel: the file could not be read.
+// Whether the chart has external data that it fetches when opened. The file
+// is read only as far as its external-data settings, with no limits
+// computed; blnErrorOrCancel: the file could not be read that far (the
+// reader's message shown).
 platform::Flag ChartUpdatesOnOpen(const std::string& strFileName, platform::Flag& blnErrorOrCancel);
 
 }  // namespace tallyscope

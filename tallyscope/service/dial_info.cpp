@@ -1,6 +1,8 @@
 // GetDialInfoForKVFile: one chart file read into everything its dial shows.
-// The chart is computed twice: once by the chart file reader, as every read
-// is, and again here with the dial's own limit options.
+// The chart file reader leaves its statistics pass to the dial read, which
+// runs it once with the dial's own limit options; only where a refresh of the
+// chart's external data comes between, or the dial computes no limits, does
+// the read compute the chart as every read does and the dial again.
 #include "platform/dialogs/message_service.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text.h"
@@ -40,13 +42,16 @@ bool IsDialChartType(Integer type) {
     return type >= 0 || (type >= chart_type::kCusum && type != chart_type::kLinearTrend);
 }
 
+bool RefreshesExternalData(const DialInfoRequest& request) {
+    const WorkingChart& c = Chart();
+    return IsTrue(request.blnCheckAttachments) && c.ExDataFileType != 0 &&
+           IsTrue(c.ExDataUpdateOnStartup) && IsTrue(c.UpdateAllChartsOnStartup);
+}
+
 // False when the refresh failed and the user chose not to go on.
 bool RefreshExternalData(const DialInfoRequest& request) {
     WorkingChart& c = Chart();
-    if (!IsTrue(request.blnCheckAttachments) || c.ExDataFileType == 0 ||
-        !IsTrue(c.ExDataUpdateOnStartup) || !IsTrue(c.UpdateAllChartsOnStartup)) {
-        return true;
-    }
+    if (!RefreshesExternalData(request)) return true;
     c.blnDataChanged = kFalse;
     UpdateExternalData(-1, kTrue);
     if (c.lngChartError == kNoNewExternalData || c.lngChartError == -1) c.lngChartError = 0;
@@ -61,6 +66,51 @@ bool RefreshExternalData(const DialInfoRequest& request) {
     return c.lngChartError == 0;
 }
 
+// The dial's limit options: limits the engine holds at 100 % or at 0 kept.
+void ApplyDialLimitOptions(const DialInfoRequest& request) {
+    WorkingChart& c = Chart();
+    if (IsTrue(request.blnForceToKeepUCLAtFixedMaximumIfAppropriate)) c.blnIgnoreUCL100 = kFalse;
+    if (IsTrue(request.blnForceToKeepLCLAtFixedMinimumIfAppropriate)) c.blnIgnoreLCL0 = kFalse;
+}
+
+// Reads the chart. Where the read computes limits, no refresh comes between
+// and the dial computes limits of this chart type, the read's pass runs with
+// the dial's limit options, so the dial's own pass need only take the axes.
+bool ReadChartForDial(const DialInfoRequest& request, DialInfo& info, DialRead& read) {
+    if (read.passes == LimitPasses::kReadAndDial) {
+        return FreshRead(request.strFileName, info.intLoadEOFState);
+    }
+    LeftLimitsPass pass;
+    if (!FreshReadLeavingLimits(request.strFileName, info.intLoadEOFState, pass)) return false;
+    if (!pass.left) return true;
+    WorkingChart& c = Chart();
+    read.fileIgnoreUCL100 = c.blnIgnoreUCL100;
+    read.fileIgnoreLCL0 = c.blnIgnoreLCL0;
+    read.limitsComputed = !RefreshesExternalData(request) && IsDialChartType(c.CType);
+    if (read.limitsComputed) ApplyDialLimitOptions(request);
+    if (!FinishChartRead(pass, info.intLoadEOFState)) return false;
+    read.highestGraph = pass.highestGraph;
+    return true;
+}
+
+// A dial read that ends before its limits leaves the chart's limits as the
+// read computes them, with the chart's own options.
+void LeaveReadLimits(const DialRead& read) {
+    WorkingChart& c = Chart();
+    if (!read.limitsComputed ||
+        (c.blnIgnoreUCL100 == read.fileIgnoreUCL100 && c.blnIgnoreLCL0 == read.fileIgnoreLCL0)) {
+        return;
+    }
+    const Flag dialUCL100 = c.blnIgnoreUCL100;
+    const Flag dialLCL0 = c.blnIgnoreLCL0;
+    c.blnIgnoreUCL100 = read.fileIgnoreUCL100;
+    c.blnIgnoreLCL0 = read.fileIgnoreLCL0;
+    ValueStatRanges(ValueStatLimits(), c.ValueStatOutA, c.ValueStatOutB);
+    c.intGraph = 0;
+    c.blnIgnoreUCL100 = dialUCL100;
+    c.blnIgnoreLCL0 = dialLCL0;
+}
+
 void ReadChartSettings(const DialInfoRequest& request, DialInfo& info, DialRead& read) {
     WorkingChart& c = Chart();
     read.runRule = ReadRunRuleInfo();
@@ -71,8 +121,7 @@ void ReadChartSettings(const DialInfoRequest& request, DialInfo& info, DialRead&
     info.intChartCType = c.CType;
     info.strDescriptiveDialText.clear();
     info.intDecimalPlaces = c.DecPl(read.Axis());
-    if (IsTrue(request.blnForceToKeepUCLAtFixedMaximumIfAppropriate)) c.blnIgnoreUCL100 = kFalse;
-    if (IsTrue(request.blnForceToKeepLCLAtFixedMinimumIfAppropriate)) c.blnIgnoreLCL0 = kFalse;
+    ApplyDialLimitOptions(request);
 }
 
 std::optional<Integer> LastPlottedPoint(Integer g) {
@@ -97,7 +146,11 @@ void SetValue(DialRead& read) {
 void ComputeLimits(DialRead& read) {
     CheckedArray<Integer> maxScaleMode(0, 1);
     CheckedArray<Integer> minScaleMode(0, 1);
-    ValueStat(maxScaleMode, minScaleMode);
+    if (read.limitsComputed) {
+        ValueStatRanges(read.highestGraph, maxScaleMode, minScaleMode);
+    } else {
+        ValueStat(maxScaleMode, minScaleMode);
+    }
     BuildReadDataAndLabels(read.info.vReadDataAndLabels, read.Graph(), 0, -1);
     if (Chart().CType == chart_type::kCusum) SetCusumDialLines(read.Graph());
 }
@@ -124,14 +177,15 @@ void SetStartingValues(const DialInfoRequest& request, DialInfo& info) {
     }
 }
 
-void ReadDialInfo(const DialInfoRequest& request, DialInfo& info) {
+void ReadDialInfo(const DialInfoRequest& request, DialInfo& info, LimitPasses passes) {
     DialRead read{request, info, true, false, {}, -1};
+    read.passes = passes;
     read.chartSymbols = ChartSymbolsSetting();
     read.consecutiveOnly =
         !read.chartSymbols && IsTrue(request.blnSymbolsMustBeConsecutiveAboveOrBelow);
     SetStartingValues(request, info);
     Chart().lngChartError = 0;
-    if (!FreshRead(request.strFileName, info.intLoadEOFState)) {
+    if (!ReadChartForDial(request, info, read)) {
         info.blnError = kTrue;
         return;
     }
@@ -147,14 +201,20 @@ void ReadDialInfo(const DialInfoRequest& request, DialInfo& info) {
         SetValue(read);
     }
     info.strRuvedIvevoDignificance = SignificanceLetter(GetMiscVarsNumber());
-    if (!last) return;
+    if (!last) {
+        LeaveReadLimits(read);
+        return;
+    }
     AppendReferenceLineTargets(info.vTargets, request.GType, read.L);
     AppendToleranceTargets(info.vTargets, request.GType, read.L);
     if (!IsDialChartType(Chart().CType)) {
         ShowLibraryMessage("Unknown control chart type.", mb::kExclamation | mb::kOkOnly);
         return;
     }
-    if (!IsTrue(DoAllSplitsHaveTwoPoints())) return;
+    if (!IsTrue(DoAllSplitsHaveTwoPoints())) {
+        LeaveReadLimits(read);
+        return;
+    }
     ComputeLimits(read);
     SetDialLimits(read);
     SetIndicatorSymbols(read);

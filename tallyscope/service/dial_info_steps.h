@@ -9,6 +9,12 @@
 
 namespace tallyscope {
 
+// How many statistics passes a dial read runs: one, with the dial's limit
+// options, wherever nothing comes between the read and the dial's limits
+// that changes them; or the read's own pass and then the dial's, as the
+// read always did (kept to compare the two).
+enum class LimitPasses { kOne, kReadAndDial };
+
 struct DialRead {
     const DialInfoRequest& request;
     DialInfo& info;
@@ -17,6 +23,14 @@ struct DialRead {
     bool consecutiveOnly = false;
     RunRuleInfo runRule;
     platform::Integer L = -1;  // the last plotted point
+    LimitPasses passes = LimitPasses::kOne;
+    // The read's pass ran with the dial's limit options: the dial's own pass
+    // only takes the axes (graphs 0 To highestGraph).
+    bool limitsComputed = false;
+    platform::Integer highestGraph = 0;
+    // The chart's own options, which the read's pass would have used.
+    platform::Flag fileIgnoreUCL100 = platform::kFalse;
+    platform::Flag fileIgnoreLCL0 = platform::kFalse;
 
     platform::Integer Graph() const { return request.GType; }
     // The vertical axis whose format the dial's value and limit texts take:
@@ -51,7 +65,8 @@ void SetIndicatorSymbols(DialRead& read);
 // The whole dial read: the chart file read (and refreshed when asked), its
 // limits computed, and every output of the dial written. Run-time errors
 // are not caught here.
-void ReadDialInfo(const DialInfoRequest& request, DialInfo& info);
+void ReadDialInfo(const DialInfoRequest& request, DialInfo& info,
+                  LimitPasses passes = LimitPasses::kOne);
 
 // The values every dial read starts from, also those of a read that failed
 // with a run-time error: no value, no limits, no targets, no symbols (the

@@ -26,14 +26,30 @@ CallFailure FailureOf(platform::Long number, std::string description) {
     return CallFailure{number, std::move(description)};
 }
 
+void PrepareFreshRead() {
+    Chart().lngChartError = 0;
+    FreeFirstChartRecord();
+    ResetWorkingChart();
+}
+
 }  // namespace
 
 bool FreshRead(const std::string& strFileName, platform::Integer& intLoadEOFState) {
-    WorkingChart& c = Chart();
-    c.lngChartError = 0;
-    FreeFirstChartRecord();
-    ResetWorkingChart();
+    PrepareFreshRead();
     ReadChartFile(strFileName, intLoadEOFState);
+    return Chart().lngChartError == 0;
+}
+
+bool FreshReadLeavingLimits(const std::string& strFileName, platform::Integer& intLoadEOFState,
+                            LeftLimitsPass& pass) {
+    PrepareFreshRead();
+    ReadChartFileLeavingLimits(strFileName, intLoadEOFState, pass);
+    return Chart().lngChartError == 0;
+}
+
+bool FreshReadUpToExternalData(const std::string& strFileName) {
+    PrepareFreshRead();
+    ReadChartFileUpToExternalData(strFileName);
     return Chart().lngChartError == 0;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/types.h"
+#include "tallyscope/chartdata/chart_file_reader.h"
 
 namespace tallyscope {
 
@@ -13,6 +14,16 @@ namespace tallyscope {
 // taken as open), resets the working chart and reads the file. True when the
 // read succeeded; the reader has shown its own message otherwise.
 bool FreshRead(const std::string& strFileName, platform::Integer& intLoadEOFState);
+
+// The same, leaving the read's statistics pass to the caller where it would
+// compute limits (see ReadChartFileLeavingLimits): the caller finishes the
+// read with FinishChartRead before it uses anything the pass computes.
+bool FreshReadLeavingLimits(const std::string& strFileName, platform::Integer& intLoadEOFState,
+                            LeftLimitsPass& pass);
+
+// The same, reading the file only as far as its external-data settings
+// (ReadChartFileUpToExternalData): for the update-on-open question.
+bool FreshReadUpToExternalData(const std::string& strFileName);
 
 // The same, for the single-value readers: they read whatever file another
 // chart record holds ("X" in Template), for the rest of the thread's life.

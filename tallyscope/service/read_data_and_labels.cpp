@@ -38,6 +38,27 @@ void MakeFullDateLabels(Integer intFirst) {
     }
 }
 
+// The limits and the centre of points first To last where they are shown.
+void TakeShownLines(ReadDataAndLabels& v, Integer g, Long first, Long last) {
+    if (last < first) return;
+    WorkingChart& c = Chart();
+    const GraphPoints<const Single> ucl(c.PointStatsUcl, g, first, last);
+    const GraphPoints<const Single> centre(c.PointStatsCentre, g, first, last);
+    const GraphPoints<const Single> lcl(c.PointStatsLcl, g, first, last);
+    const GraphPoints<const Flag> uclShown(c.PointStatsblnUclVisible, g, first, last);
+    const GraphPoints<const Flag> centreShown(c.PointStatsblnCentreVisible, g, first, last);
+    const GraphPoints<const Flag> lclShown(c.PointStatsblnLclVisible, g, first, last);
+    const auto shown = [](Flag visible, Single value) {
+        return IsTrue(visible) ? std::optional<Single>(value) : std::nullopt;
+    };
+    for (Long p = first; p <= last; ++p) {
+        const auto j = static_cast<std::size_t>(p - first);
+        v.UCL[j] = shown(uclShown[p], ucl[p]);
+        v.Centre[j] = shown(centreShown[p], centre[p]);
+        v.LCL[j] = shown(lclShown[p], lcl[p]);
+    }
+}
+
 }  // namespace
 
 void ReadDataAndLabels::Resize(Long columns) {
@@ -96,11 +117,8 @@ void BuildReadDataAndLabels(std::optional<ReadDataAndLabels>& v, Integer intGTyp
         v->Labels[j] = c.HAxL(p);
         v->Symbols[j] = c.Symbol(p);
         v->Data[j] = GetPlottedValue(point, intGType);
-        if (!withLimits) continue;
-        v->UCL[j] = ShownLineValue(c, Line::kUcl, intGType, p);
-        v->Centre[j] = ShownLineValue(c, Line::kCentre, intGType, p);
-        v->LCL[j] = ShownLineValue(c, Line::kLcl, intGType, p);
     }
+    if (withLimits) TakeShownLines(*v, intGType, intFirst, last);
     MakeFullDateLabels(intFirst);
     for (Long p = intFirst; p <= last; ++p) {
         v->FullDateLabels[static_cast<std::size_t>(p - intFirst)] = c.HAxL(p);

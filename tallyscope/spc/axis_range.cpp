@@ -71,12 +71,30 @@ void TakeInOneSigmaBand(WorkingChart& c, Long g) {
     }
 }
 
+// Every point's centre, upper and lower line where shown, in that order
+// (the order decides between +0 and -0 at an end).
 void TakeInPointLines(WorkingChart& c, Long g) {
-    for (Long p = 0; p <= c.GVMax; ++p) {
-        for (Line line : {Line::kCentre, Line::kUcl, Line::kLcl}) {
-            if (IsTrue(LineVisible(c, line, g, p))) Widen(c, g, LineValue(c, line, g, p));
-        }
+    const Long last = c.GVMax;
+    if (last < 0) return;
+    const GraphPoints<const Single> centre(c.PointStatsCentre, g, 0, last);
+    const GraphPoints<const Single> ucl(c.PointStatsUcl, g, 0, last);
+    const GraphPoints<const Single> lcl(c.PointStatsLcl, g, 0, last);
+    const GraphPoints<const Flag> centreShown(c.PointStatsblnCentreVisible, g, 0, last);
+    const GraphPoints<const Flag> uclShown(c.PointStatsblnUclVisible, g, 0, last);
+    const GraphPoints<const Flag> lclShown(c.PointStatsblnLclVisible, g, 0, last);
+    Single top = c.Maxx(g);
+    Single bottom = c.Minx(g);
+    const auto widen = [&](Single v) {
+        if (v > top) top = v;
+        if (v < bottom) bottom = v;
+    };
+    for (Long p = 0; p <= last; ++p) {
+        if (IsTrue(centreShown[p])) widen(centre[p]);
+        if (IsTrue(uclShown[p])) widen(ucl[p]);
+        if (IsTrue(lclShown[p])) widen(lcl[p]);
     }
+    c.Maxx(g) = top;
+    c.Minx(g) = bottom;
 }
 
 void TakeInGraphTexts(WorkingChart& c, Long g) {

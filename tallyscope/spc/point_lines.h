@@ -47,6 +47,29 @@ inline std::optional<Single> ShownLineValue(WorkingChart& c, Line line, Long gra
     return LineValue(c, line, graph, point);
 }
 
+// The points first To last of one graph of a (graph, point) array as raw
+// storage, for a loop over them: the bounds are checked once for the loop
+// (error 9 when either end lies outside), not at every point. T is const for
+// a loop that only reads.
+template <typename T>
+class GraphPoints {
+  public:
+    template <typename Array>
+    GraphPoints(Array& a, Long graph, Long first, Long last)
+        : first_(first), stride_(static_cast<std::size_t>(a.UBound(1) - a.LBound(1) + 1)) {
+        (void)a(graph, last);
+        at_ = &a(graph, first);
+    }
+    T& operator[](Long point) const {
+        return at_[static_cast<std::size_t>(point - first_) * stride_];
+    }
+
+  private:
+    T* at_ = nullptr;
+    Long first_;
+    std::size_t stride_;
+};
+
 inline void HideLine(WorkingChart& c, Line line, Long graph, Long point) {
     LineVisible(c, line, graph, point) = kFalse;
 }

@@ -75,17 +75,24 @@ Flag NegativeAllowed(const WorkingChart& c) {
     return kFalse;
 }
 
+// Every line of both graphs shown at points first To last.
+void ShowAllLines(WorkingChart& c, Long first, Long last) {
+    if (last < first) return;
+    for (Long g = 0; g <= 1; ++g) {
+        const GraphPoints<Flag> ucl(c.PointStatsblnUclVisible, g, first, last);
+        const GraphPoints<Flag> centre(c.PointStatsblnCentreVisible, g, first, last);
+        const GraphPoints<Flag> lcl(c.PointStatsblnLclVisible, g, first, last);
+        for (Long p = first; p <= last; ++p) ucl[p] = centre[p] = lcl[p] = kTrue;
+    }
+}
+
 void StartSplit(WorkingChart& c, StatPass& pass, Long s) {
     pass.intSplit = s;
     pass.intFirstPoint = FirstPointOf(c, s);
     pass.intLastPoint = LastPointOf(c, s);
     c.blnUCLForced100(s) = kFalse;
     c.blnLCLForcedZero(s) = kFalse;
-    for (Long p = pass.intFirstPoint; p <= pass.intLastPoint; ++p) {
-        for (Long g = 0; g <= 1; ++g) {
-            for (Line line : kAllLines) LineVisible(c, line, g, p) = kTrue;
-        }
-    }
+    ShowAllLines(c, pass.intFirstPoint, pass.intLastPoint);
     pass.blnCompute = true;
     pass.blnAfresh = true;
 }
@@ -195,6 +202,10 @@ void SplitLoop(WorkingChart& c, StatPass& pass) {
 }  // namespace
 
 void ValueStat(CheckedArray<Integer>& intMaxScaleMode, CheckedArray<Integer>& intMinScaleMode) {
+    ValueStatRanges(ValueStatLimits(), intMaxScaleMode, intMinScaleMode);
+}
+
+Integer ValueStatLimits() {
     WorkingChart& c = Chart();
     StatPass pass = MakeStatPass(c);
     SetUp(c, pass);
@@ -202,7 +213,13 @@ void ValueStat(CheckedArray<Integer>& intMaxScaleMode, CheckedArray<Integer>& in
     PrepareSplitCentres(c, pass);
     pass.blnNegativeAllowed = NegativeAllowed(c);
     SplitLoop(c, pass);
-    CalculateVerticalRanges(c, pass.intHighestGraph, intMaxScaleMode, intMinScaleMode);
+    return pass.intHighestGraph;
+}
+
+void ValueStatRanges(Integer intHighestGraph, const CheckedArray<Integer>& intMaxScaleMode,
+                     const CheckedArray<Integer>& intMinScaleMode) {
+    WorkingChart& c = Chart();
+    CalculateVerticalRanges(c, intHighestGraph, intMaxScaleMode, intMinScaleMode);
     c.blnStatsCalculated = kTrue;
 }
 

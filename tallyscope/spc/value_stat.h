@@ -16,4 +16,13 @@ namespace tallyscope {
 // ever NaN or infinite.
 void ValueStat(CheckedArray<Integer>& intMaxScaleMode, CheckedArray<Integer>& intMinScaleMode);
 
+// The pass in its two parts, for a caller that needs the limits once but the
+// axes with two sets of modes (the dial read): ValueStat is the ranges after
+// the limits. The limits part computes every stage before the vertical
+// ranges and returns the highest graph whose range the pass then takes; the
+// ranges part takes those ranges and scales and marks the statistics computed.
+Integer ValueStatLimits();
+void ValueStatRanges(Integer intHighestGraph, const CheckedArray<Integer>& intMaxScaleMode,
+                     const CheckedArray<Integer>& intMinScaleMode);
+
 }  // namespace tallyscope

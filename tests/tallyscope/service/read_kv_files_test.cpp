@@ -3,11 +3,18 @@
 // the chart engine, and the class's registration.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "platform/components/component_factory.h"
 #include "platform/stores/registry_store.h"
 #include "platform/stores/settings.h"
 #include "platform/stores/user_folders.h"
 #include "reader_test_fixture.h"
+#include "support/source_tree.h"
+#include "tallyscope/service/fresh_read.h"
 #include "tallyscope/chartdata/chart_state.h"
 #include "tallyscope/chartdata/undo_redo.h"
 #include "tallyscope/service/open_command.h"
@@ -19,6 +26,11 @@ using platform::Flag;
 using platform::Integer;
 
 class ReaderClassTest : public ReaderTest {};
+
+std::string ReadTextFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 TEST_F(ReaderClassTest, GraphCountByChartType) {
     const std::pair<const char*, Integer> cases[] = {
@@ -129,6 +141,42 @@ TEST_F(ReaderClassTest, UpdateOnOpenFollowsTheChartAlone) {
         Reader().IsKVFileSetToUpdateOnOpen((RootFolder() / "none.kvf").string(), errorOrCancel),
         kFalse);
     EXPECT_EQ(errorOrCancel, kTrue);
+}
+
+// The question reads the file only as far as the external-data settings and
+// computes nothing, with the answer and failures of a whole read.
+TEST_F(ReaderClassTest, UpdateOnOpenReadsNoFurtherThanTheExternalDataSettings) {
+    const std::filesystem::path source = test_support::SourceTree();
+    std::vector<std::string> files{(source / "tests/data/external/Speed.kvf").string()};
+    for (const auto& entry : std::filesystem::directory_iterator(source / "tests/data/charts")) {
+        files.push_back(entry.path().string());
+    }
+    for (const std::string& file : files) {
+        Integer loadState = 0;
+        ASSERT_TRUE(FreshRead(file, loadState)) << file;
+        const bool whole = Chart().ExDataFileType != 0 && Chart().ExDataUpdateOnStartup != 0;
+        Flag errorOrCancel = kTrue;
+        EXPECT_EQ(Reader().IsKVFileSetToUpdateOnOpen(file, errorOrCancel), whole ? kTrue : kFalse)
+            << file;
+        EXPECT_EQ(errorOrCancel, kFalse) << file;
+        EXPECT_EQ(Chart().blnEnoughPoints, kFalse) << file;
+    }
+    EXPECT_EQ(Reader().IsKVFileSetToUpdateOnOpen(files.front()), kTrue);
+
+    // Failures before the settings: the reader's message, an error, False.
+    const std::string text = ReadTextFile(files.front());
+    const std::string cut = WriteChart("cut.kvf", text.substr(0, text.find("database") / 2));
+    const std::string alien = WriteChart("alien.kvf", "\"Some other file\"\r\n1,2\r\n");
+    for (const std::string& file : {cut, alien}) {
+        Messages().Clear();
+        Flag errorOrCancel = kFalse;
+        EXPECT_EQ(Reader().IsKVFileSetToUpdateOnOpen(file, errorOrCancel), kFalse) << file;
+        EXPECT_EQ(errorOrCancel, kTrue) << file;
+        Integer loadState = 0;
+        const std::size_t shown = Messages().Messages().size();
+        EXPECT_FALSE(FreshRead(file, loadState));
+        EXPECT_EQ(Messages().Messages().size(), 2 * shown) << file;
+    }
 }
 
 TEST_F(ReaderClassTest, DialOfAChartWithExternalDataSaysSo) {
