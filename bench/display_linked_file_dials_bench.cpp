@@ -41,7 +41,7 @@ void WriteMicroChart(const std::string& path, int seed) {
 }
 
 struct Bench {
-    fs::path folder = fs::temp_directory_path() / "special_dials_draw_bench";
+    fs::path folder = fs::temp_directory_path() / "display_linked_file_dials_bench";
     dashboard::DashboardDocument document;
     gaugery::clsDashboard model;
     platform::ImageSurface picture{1920, 1080};
