@@ -7,7 +7,6 @@
 #include "dashboard/core/dial_kind.h"
 #include "dashboard/web/kelvane_caller.h"
 #include "platform/dialogs/message_service.h"
-#include "platform/runtime/dates.h"
 #include "platform/runtime/text.h"
 #include "platform/stores/user_folders.h"
 
@@ -16,14 +15,6 @@ namespace {
 
 namespace box = platform::message_box;
 namespace opt = kelvane_options;
-
-struct CommandState {
-    platform::Date lastKelvaneCall = 0;
-};
-CommandState& State() {
-    thread_local CommandState state;
-    return state;
-}
 
 template <typename EachChartDial>
 void ForEachChartFile(const DashboardDocument& document, EachChartDial each) {
@@ -92,7 +83,6 @@ void NoteNoChartingProgram() {
 
 bool MultiCallerKelvaneFilesForDials(DashboardDocument& document, Long options,
                                      std::optional<ButtonRect> overButton, std::string files) {
-    State().lastKelvaneCall = platform::Now();
     if (files.empty()) files = ChartFileListForDials(document);
     if (files.empty()) return true;
     return RunCaller(document, options, std::move(files), {}, {}, overButton);
@@ -135,7 +125,5 @@ void ToggleManualShrink() {
     const bool on = ReadNumberSetting(settings::kUseManualShrink) != 0;
     SaveSetting(settings::kUseManualShrink, on ? "0" : "-1");
 }
-
-platform::Date LastKelvaneCall() { return State().lastKelvaneCall; }
 
 }  // namespace dashboard::web

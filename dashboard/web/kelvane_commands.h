@@ -6,7 +6,6 @@
 #include <string>
 
 #include "dashboard/core/dashboard_document.h"
-#include "platform/runtime/dates.h"
 #include "platform/runtime/types.h"
 
 namespace dashboard::web {
@@ -48,10 +47,5 @@ void OpenAllChartsInKelvane(DashboardDocument& document, bool externalDataUpdate
 bool RemakeRuvedIvevod(DashboardDocument& document);
 // Switches UseManualShrink; the display is then redrawn.
 void ToggleManualShrink();
-
-// When the charting program was last started through
-// MultiCallerKelvaneFilesForDials (the dial update compares the chart files'
-// times with it).
-platform::Date LastKelvaneCall();
 
 }  // namespace dashboard::web
