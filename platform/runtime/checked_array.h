@@ -157,9 +157,18 @@ class CheckedArray {
 
     void Reshape(int rank, const Dims& dims, bool preserve) {
         if (preserve && rank_ != 0 && rank_ != rank) RaiseOutOfRange();
+        const std::size_t count = ElementCount(dims);
+        if (!preserve && count <= elements_.capacity()) {
+            // The chart arrays are redimensioned at every read: reuse their
+            // storage rather than allocate it again.
+            elements_.assign(count, T{});
+            dims_ = dims;
+            rank_ = rank;
+            return;
+        }
         std::vector<T> fresh;
         try {
-            fresh.resize(ElementCount(dims));
+            fresh.resize(count);
         } catch (const std::bad_alloc&) {
             RaiseError(error_number::kOutOfMemory);
         }

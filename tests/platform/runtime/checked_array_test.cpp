@@ -4,6 +4,7 @@
 
 #include "support/runtime_errors.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <numeric>
@@ -147,6 +148,20 @@ TEST(CheckedArrayTest, ReDimGivesFreshElements) {
     a.ReDim(0, 1, 0, 1);  // ReDim may change the number of dimensions
     EXPECT_EQ(a.Rank(), 2);
     EXPECT_EQ(a(1, 1), "");
+}
+
+// The storage is reused when the new size fits; every element still starts
+// fresh, whether the array shrinks, keeps its size or grows again.
+TEST(CheckedArrayTest, ReDimWithinTheOldSizeStillGivesFreshElements) {
+    CheckedArray<double> a(1, 100);
+    for (double& value : a) value = 7.5;
+    for (const Long upper : {100, 40, 1, 100, 250}) {
+        a.ReDim(1, upper);
+        EXPECT_EQ(a.UBound(), upper);
+        EXPECT_EQ(std::count(a.begin(), a.end(), 0.0), upper) << "upper " << upper;
+        EXPECT_EQ(ErrorOf([&] { (void)a(upper + 1); }), 9);
+        for (double& value : a) value = 7.5;
+    }
 }
 
 // Fills 1-D bounds with marks, preserves to new bounds, and checks that exactly
