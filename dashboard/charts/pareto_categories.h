@@ -75,8 +75,7 @@ class ParetoCategoriesModel {
     void SetSymbol(int row, int symbol);
     void SetReference(int row, std::string reference);
     void SetName(int row, std::string name);
-    // The row whose boxes last had the focus (0: none yet).
-    int LastFocusedRow() const { return lastFocusedRow_; }
+    // The row whose boxes last had the focus (0: none yet): the row Remove offers.
     void SetLastFocusedRow(int row) { lastFocusedRow_ = row; }
 
     // What the window offers for the current type.
