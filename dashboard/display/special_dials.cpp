@@ -62,17 +62,13 @@ constexpr std::array<CategoryRow, 6> kCategoryRows = {{
     {"friends", CategoryPictures{"friends_high.wmf", "friends_low.wmf"}},
 }};
 
-std::string LastFourLower(std::string_view text) {
-    return platform::LCase(text.size() >= 4 ? text.substr(text.size() - 4) : text);
-}
-
 }  // namespace
 
 // --- Tables ------------------------------------------------------------------------
 
 Integer BuiltInIconIndexFor(std::string_view fileName) {
     if (DialKindOf(fileName) != DialKind::kOtherDocument) return -1;
-    const std::string ending = LastFourLower(fileName);
+    const std::string ending = LowerFileEnding(fileName);
     for (const IconEnding& row : kIconEndings) {
         if (row.ending == ending) return row.index;
     }
@@ -89,7 +85,7 @@ std::optional<CategoryPictures> CategoryPicturesFor(std::string_view dialName) {
 
 std::string CategoryPicturePath(std::string_view dashboardPath, std::string_view metafileName) {
     std::string name(metafileName);
-    if (LastFourLower(name) == ".wmf") name = name.substr(0, name.size() - 4) + ".png";
+    if (LowerFileEnding(name) == ".wmf") name = name.substr(0, name.size() - 4) + ".png";
     return platform::FolderOfPath(dashboardPath) + name;
 }
 
