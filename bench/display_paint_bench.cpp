@@ -3,17 +3,16 @@
 // primitives on an image of the same size. Aim: at most 4 times the replay.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <filesystem>
 #include <memory>
 
 #include "bench/paint_bench_support.h"
+#include "bench/offscreen_widgets_main.h"
 #include "dashboard/core/dashboard_document.h"
 #include "dashboard/core/dashboard_file.h"
 #include "dashboard/display/display_window.h"
 #include "dashboard/display/program_objects.h"
 #include "gaugery/model/registration.h"
-#include "platform/dialogs/message_service.h"
 #include "platform/stores/settings.h"
 #include "tallyscope/service/read_kv_files.h"
 
@@ -70,12 +69,4 @@ BENCHMARK(BM_ReplayExample)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::SetUnattendedRun(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_support::RunBenchmarksWithOffscreenWidgets(argc, argv); }

@@ -2,16 +2,15 @@
 // hidden display window. Aim: well under a second per set.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <filesystem>
 
+#include "bench/offscreen_widgets_main.h"
 #include "dashboard/core/dashboard_document.h"
 #include "dashboard/core/dashboard_file.h"
 #include "dashboard/core/settings_keys.h"
 #include "dashboard/display/program_objects.h"
 #include "dashboard/web/display_canvas.h"
 #include "gaugery/model/registration.h"
-#include "platform/dialogs/message_service.h"
 #include "platform/stores/settings.h"
 #include "platform/stores/user_folders.h"
 #include "tallyscope/service/read_kv_files.h"
@@ -58,12 +57,4 @@ BENCHMARK(BM_MakeWebPageOfTheExample)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::SetUnattendedRun(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_support::RunBenchmarksWithOffscreenWidgets(argc, argv); }
