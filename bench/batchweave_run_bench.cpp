@@ -49,7 +49,7 @@ void UseMainProgram(const char* program) {
 // 50 copies of the example dashboard beside its chart files.
 fs::path ExampleCopies() {
     const fs::path folder = WorkFolder() / "examples";
-    fs::copy(fs::path(__FILE__).parent_path().parent_path() / "examples", folder,
+    fs::copy(fs::path(SPC_SOURCE_FOLDER) / "examples", folder,
              fs::copy_options::recursive);
     for (int i = 1; i <= kDashboards; ++i) {
         fs::copy_file(folder / "Example.dsh", folder / ("Copy" + std::to_string(i) + ".dsh"));

@@ -28,7 +28,7 @@ class PaintedExample {
         fs::remove_all(work);
         fs::create_directories(work);
         platform::SetSettingsFolder(work / "settings");
-        fs::copy(fs::path(__FILE__).parent_path().parent_path() / "examples", work / "example",
+        fs::copy(fs::path(SPC_SOURCE_FOLDER) / "examples", work / "example",
                  fs::copy_options::recursive);
         gaugery::RegisterGaugeryClasses();
         tallyscope::RegisterTallyscopeClasses();

@@ -75,7 +75,7 @@ const Dashboards& Prepared() {
         fs::create_directories(work / "settings");
         platform::SetSettingsFolder(work / "settings");
         platform::SetUnattendedRun(true);
-        fs::copy(fs::path(__FILE__).parent_path().parent_path() / "examples", work / "example",
+        fs::copy(fs::path(SPC_SOURCE_FOLDER) / "examples", work / "example",
                  fs::copy_options::recursive);
         return Dashboards{work / "example" / "Example.dsh", WriteLargeDashboard(work / "large")};
     }();

@@ -15,6 +15,7 @@
 #include "platform/components/component_factory.h"
 #include "support/fake_programs.h"
 #include "support/isolated_environment.h"
+#include "support/source_tree.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ class ExternalDataRunTest : public test_support::IsolatedTest {
     void SetUp() override {
         IsolatedTest::SetUp();
         const fs::path fixture =
-            fs::path(__FILE__).lexically_normal().parent_path().parent_path() / "data" /
-            "external";
+            test_support::SourceTree() / "tests" / "data" / "external";
         fs::create_directories(Folder());
         for (const char* name : {"Speed.dsh", "Speed.kvf", "Speed.csv"}) {
             fs::copy_file(fixture / name, Folder() / name);

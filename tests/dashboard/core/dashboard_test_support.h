@@ -15,12 +15,12 @@
 #include "platform/dialogs/message_service.h"
 #include "platform/runtime/text.h"
 #include "support/isolated_environment.h"
+#include "support/source_tree.h"
 
 namespace dashboard::testing {
 
 inline std::filesystem::path DshDataFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" /
-           "dsh";
+    return test_support::SourceTree() / "tests" / "data" / "dsh";
 }
 
 // A data file's path as the document keeps paths (Windows-1252 text).

@@ -35,6 +35,7 @@
 #include "tallyscope/service/read_kv_files.h"
 #include "support/isolated_environment.h"
 #include "tests/platform_widgets/dialog_driver.h"
+#include "support/source_tree.h"
 
 namespace dashboard::editor {
 namespace {
@@ -43,7 +44,7 @@ namespace fs = std::filesystem;
 using widgets_test::DialogDriver;
 
 fs::path ChartData(const char* name) {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "charts" / name;
+    return test_support::SourceTree() / "tests" / "data" / "charts" / name;
 }
 
 class MainWindowTest : public test_support::IsolatedTest {

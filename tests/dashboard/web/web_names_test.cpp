@@ -6,6 +6,7 @@
 
 #include "platform/runtime/item_file.h"
 #include "web_test_support.h"
+#include "support/source_tree.h"
 
 namespace dashboard::web {
 namespace {
@@ -150,9 +151,7 @@ TEST(WebPagePlan, EntryPageGivesEveryPageItsSizePart) {
     EXPECT_EQ(plan.entryPagePath, "/d/s_dsh.htm");
     EXPECT_EQ(plan.mainPage, "/d/s_dsh.htm");
     // The file ends with an empty line: the text is written as one line.
-    const std::filesystem::path expected = std::filesystem::path(__FILE__).parent_path().parent_path()
-                                               .parent_path() / "data" / "web" /
-                                           "entry_page_three_rows.htm";
+    const std::filesystem::path expected = test_support::SourceTree() / "tests" / "data" / "web" / "entry_page_three_rows.htm";
     EXPECT_EQ(EntryPageText(plan, false), platform::ReadFileBytes(expected.string()));
 }
 

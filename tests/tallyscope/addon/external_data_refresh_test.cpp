@@ -13,6 +13,7 @@
 #include "platform/services/file_check.h"
 #include "platform/stores/settings.h"
 #include "tallyscope/service/read_kv_files.h"
+#include "support/source_tree.h"
 
 namespace tallyscope::addon_tests {
 namespace {
@@ -211,7 +212,7 @@ class ReaderRefreshTest : public ExternalDataRefreshTest {
                                       "spc_data_wizard_addon.so")
                                          .string());
         const fs::path fixture =
-            fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "external";
+            test_support::SourceTree() / "tests" / "data" / "external";
         for (const char* name : {"Speed.kvf", "Speed.csv"}) {
             fs::copy_file(fixture / name, RootFolder() / name);
         }

@@ -9,6 +9,7 @@
 #include "addon_test_support.h"
 #include "tallyscope/service/read_kv_files.h"
 #include "tallyscope/service/run_rule_addon.h"
+#include "support/source_tree.h"
 
 namespace tallyscope::addon_tests {
 namespace {
@@ -17,8 +18,7 @@ using ::testing::Contains;
 using ::testing::IsEmpty;
 
 std::string ChartFile(const char* name) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" /
-            "charts" / name)
+    return (test_support::SourceTree() / "tests" / "data" / "charts" / name)
         .string();
 }
 

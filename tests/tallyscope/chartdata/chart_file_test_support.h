@@ -15,12 +15,12 @@
 #include "tallyscope/chartdata/chart_file_reader.h"
 #include "tallyscope/chartdata/chart_reset.h"
 #include "tallyscope/spc/subgroup_constants.h"
+#include "support/source_tree.h"
 
 namespace tallyscope::chart_tests {
 
 inline std::filesystem::path ChartDataFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" /
-           "charts";
+    return test_support::SourceTree() / "tests" / "data" / "charts";
 }
 
 inline std::string ChartDataFile(std::string_view name) {

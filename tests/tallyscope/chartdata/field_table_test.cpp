@@ -11,6 +11,7 @@
 
 #include "platform/runtime/text.h"
 #include "tallyscope/chartdata/working_chart.h"
+#include "support/source_tree.h"
 
 namespace tallyscope {
 namespace {
@@ -87,8 +88,7 @@ TEST(ChartFieldTableTest, FindsFieldsByNameOrAlias) {
 
 // docs/chart-fields.md, found from this source file's place in the tree.
 std::string FieldDocument() {
-    const std::filesystem::path root =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    const std::filesystem::path root = test_support::SourceTree();
     std::ifstream file(root / "docs" / "chart-fields.md");
     std::stringstream text;
     text << file.rdbuf();

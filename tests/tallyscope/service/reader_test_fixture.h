@@ -16,12 +16,12 @@
 #include "tallyscope/chartdata/chart_state.h"
 #include "tallyscope/chartdata/undo_redo.h"
 #include "tallyscope/service/read_kv_files.h"
+#include "support/source_tree.h"
 
 namespace tallyscope::dial_tests {
 
 inline std::string CorpusChart(std::string_view name) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" /
-            "charts" / name)
+    return (test_support::SourceTree() / "tests" / "data" / "charts" / name)
         .string();
 }
 
