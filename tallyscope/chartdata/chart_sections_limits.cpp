@@ -5,6 +5,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/numbers.h"
 #include "tallyscope/chartdata/chart_file_format.h"
+#include "tallyscope/chartdata/date_labels.h"
 #include "tallyscope/chartdata/point_arrays.h"
 
 namespace tallyscope {
@@ -157,13 +158,13 @@ std::string ReadOmissionRows(ChartFileContext& x) {
     }
 }
 
-// The omissions begin after a line that says so.
+// The omissions begin after a line that says so. The list ends after the
+// rows read: the rest of the text holds no entry.
 void ReadOmissions(ChartFileContext& x) {
     while (x.in.ReadLine() != "omissions") {
     }
-    std::string text = ReadOmissionRows(x);
-    text.resize(static_cast<std::size_t>(kOmissionsLength), ' ');
-    x.chart.Omissions = std::move(text);
+    x.chart.Omissions =
+        OmissionsText(ReadOmissionRows(x), static_cast<std::size_t>(kOmissionsLength));
 }
 void NoOmissions(ChartFileContext& x) {
     std::string text(static_cast<std::size_t>(kOmissionsLength), ' ');

@@ -1,6 +1,8 @@
 #include "tallyscope/chartdata/date_labels.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/number_text.h"
@@ -60,6 +62,14 @@ Integer MonthLength(Integer month, Integer year) {
 Integer ReadInteger(const std::string& text) { return CInt(platform::Val(text)); }
 Single ReadSingle(const std::string& text) { return StoreSingle(platform::Val(text)); }
 
+// The value a wrapping number list's cycle runs from: the number a move along
+// kept in its text, else the start. Only a plain number counts there, so a
+// text left from another label kind changes nothing.
+Single CycleFrom(const std::string& text, Single start) {
+    const std::optional<Double> kept = platform::ParseNumber(text);
+    return kept ? StoreSingle(*kept) : start;
+}
+
 // Walks the omission list: how many sequence values each point takes.
 class OmissionCursor {
   public:
@@ -85,7 +95,8 @@ class OmissionCursor {
     // The list from the cursor on, every point number lowered by n, padded
     // with NULs to the list's own length (at least one pair). A pair whose
     // point lies before n could never be reached again, nor any pair after
-    // it, so the list ends there.
+    // it, so the list ends there. A pair that lands on point 0 without extra
+    // steps changes no label and would read as the list's end: it goes.
     std::string RebasedBy(Long n) const {
         std::string rebased;
         for (Long entry = entry_; !ended_ && entry < kMaxOmissionEntries; ++entry) {
@@ -94,11 +105,11 @@ class OmissionCursor {
             const Long value = EntryValue(at);
             if (value == 0 || value % 512 < n) break;
             const Long code = value - n;
+            if (code == 0) continue;
             rebased += static_cast<char>(code / 256);
             rebased += static_cast<char>(code % 256);
         }
-        rebased.resize(std::max<std::size_t>(text_.size(), 2), '\0');
-        return rebased;
+        return OmissionsText(std::move(rebased), std::max<std::size_t>(text_.size(), 2));
     }
 
   private:
@@ -166,6 +177,7 @@ class LabelSequence {
         switch (kind_) {
             case label_kind::kNumbers:
                 d(1) = LTrim(platform::Str(NumberAt(count_)));
+                if (modulo_) d(kNumberCycleFromText) = LTrim(platform::Str(cycleFrom_));
                 break;
             case label_kind::kWorkingDays:
             case label_kind::kEveryDay:
@@ -199,7 +211,10 @@ class LabelSequence {
         start_ = ReadSingle(d(1));
         step_ = ReadSingle(d(2));
         modulo_ = d(3) == "modulo";
-        if (modulo_) end_ = ReadSingle(d(4));
+        if (modulo_) {
+            end_ = ReadSingle(d(4));
+            cycleFrom_ = CycleFrom(d(kNumberCycleFromText), start_);
+        }
     }
 
     void SetUpDays(const CheckedArray<std::string>& d) {
@@ -234,13 +249,17 @@ class LabelSequence {
         }
     }
 
-    // The value of label step `count` of a numbers definition.
+    // The value of label step `count` of a numbers definition. A wrapping
+    // list runs round the cycle from cycleFrom_ to the top, entering it at
+    // the start; a new definition's cycle begins at its start.
     Single NumberAt(Long count) const {
         const Double product = static_cast<Double>(StoreSingle(count * static_cast<Double>(step_)));
         if (!modulo_) return StoreSingle(start_ + product);
-        const Long cycle = platform::CLng(StoreSingle(StoreSingle(end_ - start_) + 1.0));
+        const Long cycle = platform::CLng(StoreSingle(StoreSingle(end_ - cycleFrom_) + 1.0));
         if (cycle == 0) platform::RaiseError(platform::error_number::kDivisionByZero);
-        return StoreSingle(start_ + static_cast<Double>(platform::CLng(product) % cycle));
+        const std::int64_t entered = platform::CLng(StoreSingle(start_ - cycleFrom_));
+        const std::int64_t place = (entered + platform::CLng(product)) % cycle;
+        return StoreSingle(cycleFrom_ + static_cast<Double>(place));
     }
 
     std::string NextNumber() { return LTrim(platform::Str(NumberAt(count_++))); }
@@ -299,7 +318,7 @@ class LabelSequence {
     Integer kind_;
     Long count_ = 0;
     // Numbers.
-    Single start_ = 0, step_ = 0, end_ = 0;
+    Single start_ = 0, step_ = 0, end_ = 0, cycleFrom_ = 0;
     bool modulo_ = false;
     // Days, weeks and months.
     Integer weekday_ = 0, options_ = 0, weekLength_ = 7;
@@ -311,6 +330,11 @@ class LabelSequence {
 };
 
 }  // namespace
+
+std::string OmissionsText(std::string pairs, std::size_t length) {
+    pairs.resize(length, '\0');
+    return pairs;
+}
 
 std::string DateToText(Integer intDay, Integer intMonth, Integer intYear, Integer intFormat) {
     const bool odd = intFormat % 2 != 0;

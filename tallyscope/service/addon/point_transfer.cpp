@@ -98,14 +98,6 @@ void MoveLabelSettings(MemberChannel& ch, WorkingChart& c) {
     ch.MoveInteger("HAxLNew", c.HAxLNew);
 }
 
-// The received omissions text keeps the chart's length: cut, or padded with
-// blanks.
-std::string LeftAligned(const std::string& text, std::size_t length) {
-    std::string aligned = text.substr(0, length);
-    aligned.resize(length, ' ');
-    return aligned;
-}
-
 // The category values of every point, point by point, category by category.
 std::vector<Long> ParetoBlockIndices(const WorkingChart& c) {
     std::vector<Long> indices;
@@ -237,8 +229,10 @@ void GetLabelsFromAddOn(LateBoundObject& objData) {
     const Integer last = SetLastPlottedIndex();
     MoveQuickOrElements(ch, quick, MemberType::kString, "QuickHaxL", "HAxL", c.HAxL, 0, last);
     MoveLabelSettings(ch, c);
-    if (const std::optional<std::string> omissions = ch.ReceiveString("Omissions")) {
-        c.Omissions = LeftAligned(*omissions, c.Omissions.size());
+    // The received list keeps the chart's length and ends where the text
+    // ends.
+    if (std::optional<std::string> omissions = ch.ReceiveString("Omissions")) {
+        c.Omissions = OmissionsText(std::move(*omissions), c.Omissions.size());
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "addon_test_support.h"
 #include "support/runtime_errors.h"
+#include "tallyscope/chartdata/date_labels.h"
 #include "tallyscope/service/addon/chart_part_transfer.h"
 
 namespace tallyscope::addon_tests {
@@ -267,11 +268,19 @@ TEST_F(ChartPartsTest, LabelsPutInOrderWithTheNextLabels) {
     EXPECT_EQ(log.back(), "clsData put NextBlankHaxl Integer 0");
 }
 
-TEST_F(ChartPartsTest, TheReceivedOmissionsKeepTheChartsLength) {
+// The received list keeps the chart's length and ends where the received
+// text ends: one entry for point 3 (two values left out) and nothing at
+// point 32, where a blank pair would leave out 16.
+TEST_F(ChartPartsTest, TheReceivedOmissionsKeepTheChartsLengthAndEndWithTheText) {
     const std::size_t length = Chart().Omissions.size();
-    AddOn().Script("set Omissions String ab\n");
+    AddOn().Script("set Omissions String \x04\x03\n");
     GetLabelsFromAddOn(Data());
-    EXPECT_EQ(Chart().Omissions, "ab" + std::string(length - 2, ' '));
+    EXPECT_EQ(Chart().Omissions, std::string("\x04\x03", 2) + std::string(length - 2, '\0'));
+    SizeChart(40);
+    MakeDateLabels(0, kFalse);
+    for (const Long p : {2, 3, 31, 32, 39}) {
+        EXPECT_EQ(Chart().HAxL(p), std::to_string(p < 3 ? p + 1 : p + 3)) << p;
+    }
 }
 
 TEST_F(ChartPartsTest, AReferenceLineOfSeveralSegmentsIsSentByItsLastAndNotChangedBack) {

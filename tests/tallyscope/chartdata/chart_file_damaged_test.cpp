@@ -27,19 +27,6 @@ class DamagedTest : public ChartFileTest {
     }
 };
 
-// A version 1.08 individuals chart of n points (the first counted), its
-// splits (one by default), then the sections.
-std::string ChartOfPoints(int n, const std::string& keywordLine, const std::string& sections,
-                          const std::string& splits = {}) {
-    std::string text = Header("1.08") + keywordLine + "\r\n" + "-1,0,20,0,0\r\n" +
-                       std::to_string(n - 1) + ",0\r\n0\r\n";
-    for (int k = 0; k < n; ++k) text += k == 0 ? "1,-1\r\n" : "1,1\r\n";
-    for (int k = 0; k < n; ++k) text += "p\r\n";
-    text += Lines({"T", "V", "H"});
-    text += splits.empty() ? "1\r\n" + std::to_string(n) + ",0\r\n" : splits;
-    return text + sections;
-}
-
 std::string Repeat(const std::string& line, int times) {
     std::string text;
     for (int k = 0; k < times; ++k) text += line;

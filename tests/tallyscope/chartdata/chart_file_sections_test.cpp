@@ -200,7 +200,9 @@ const SectionCase kLimitSections[] = {
      [](const WorkingChart& c) {
          ASSERT_EQ(c.Omissions.size(), 100u);
          EXPECT_EQ(c.Omissions.substr(0, 4), std::string("\x04\x03\x00\x07", 4));
-         EXPECT_EQ(c.Omissions.substr(4), std::string(96, ' '));
+         // The list ends after the rows read: NUL pairs, not blanks (a blank
+         // pair is an entry: 32 extra steps at point 32).
+         EXPECT_EQ(c.Omissions.substr(4), std::string(96, '\0'));
      }},
     {"omissionsWithAHighSecondCharacter", " omissions ", Lines({"omissions", "255,1", "1,0"}),
      [](const WorkingChart& c) {

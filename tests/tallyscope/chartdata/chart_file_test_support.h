@@ -53,6 +53,19 @@ inline std::string SmallChart108(std::string_view keywordLine, std::string_view 
            std::string(sections);
 }
 
+// A version 1.08 individuals chart of n points (the first counted), its
+// splits (one by default), then the sections.
+inline std::string ChartOfPoints(int n, const std::string& keywordLine, const std::string& sections,
+                                 const std::string& splits = {}) {
+    std::string text = Header("1.08") + keywordLine + "\r\n" + "-1,0,20,0,0\r\n" +
+                       std::to_string(n - 1) + ",0\r\n0\r\n";
+    for (int k = 0; k < n; ++k) text += k == 0 ? "1,-1\r\n" : "1,1\r\n";
+    for (int k = 0; k < n; ++k) text += "p\r\n";
+    text += Lines({"T", "V", "H"});
+    text += splits.empty() ? "1\r\n" + std::to_string(n) + ",0\r\n" : splits;
+    return text + sections;
+}
+
 class ChartFileTest : public ChartTest {
   protected:
     void SetUp() override {

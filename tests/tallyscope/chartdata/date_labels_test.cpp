@@ -214,8 +214,11 @@ TEST_F(AdvanceLabelsTest, TheDefinitionDescribesTheLabelOfPointN) {
          {"c", "a", "b"}},
         {"numbers by a half", 0, {"1", ".5"}, 3, {"2.5", ".5"}},
         {"moving by 0 writes plain numbers", 0, {" 1.50", "1"}, 0, {"1.5", "1"}},
-        {"numbers that wrap keep their top", 0, {"1", "1", "modulo", "3"}, 4,
-         {"2", "1", "modulo", "3"}},
+        {"numbers that wrap keep their top and where their cycle runs from", 0,
+         {"1", "1", "modulo", "3"}, 4, {"2", "1", "modulo", "3", "", "", "", "", "", "1"}},
+        {"a cycle moved again keeps where it runs from", 0,
+         {"2", "1", "modulo", "3", "", "", "", "", "", "1"}, 5,
+         {"1", "1", "modulo", "3", "", "", "", "", "", "1"}},
     };
     for (const Case& t : cases) {
         SetDefinition(t.kind, t.definition);
@@ -240,9 +243,47 @@ TEST_F(AdvanceLabelsTest, AnEntryOfCode128OrMoreCannotBeRead) {
     EXPECT_EQ(ErrorOf([] { AdvanceLabelDefinition(3); }), 6);
 }
 
-// For every kind and n up to 40, the labels made after the move are the old
-// labels from point n on, omissions included. (A wrapping number list is the
-// exception: its reached value becomes the new start below the same top.)
+// A cycle of 1 2 3 moved by 4 and then by 5 goes on round the whole cycle.
+TEST_F(AdvanceLabelsTest, AWrappingNumberListKeepsItsWholeCycle) {
+    struct Case {
+        Long n;
+        Strings expected;
+    };
+    const std::vector<Case> moves = {
+        {4, {"2", "3", "1", "2", "3", "1", "2"}},
+        {5, {"1", "2", "3", "1", "2", "3", "1"}},
+        {1, {"2", "3", "1", "2", "3", "1", "2"}},
+    };
+    SetDefinition(0, {"1", "1", "modulo", "3"});
+    for (const Case& t : moves) {
+        AdvanceLabelDefinition(t.n);
+        EXPECT_EQ(MadeLabels(7), t.expected) << t.n;
+    }
+}
+
+// A number in the tenth text is where the cycle runs from only for a wrapping
+// list; a word left there from another label kind changes nothing.
+TEST_F(AdvanceLabelsTest, OnlyANumberInTheTenthTextSaysWhereTheCycleRunsFrom) {
+    struct Case {
+        const char* what;
+        Strings definition;
+        Strings expected;
+    };
+    const std::vector<Case> cases = {
+        {"a cycle entered at 5", {"5", "1", "modulo", "6", "", "", "", "", "", "3"},
+         {"5", "6", "3", "4", "5"}},
+        {"a word", {"5", "1", "modulo", "6", "", "", "", "", "", "ten"}, {"5", "6", "5", "6", "5"}},
+        {"not wrapping", {"5", "1", "", "6", "", "", "", "", "", "3"}, {"5", "6", "7", "8", "9"}},
+    };
+    for (const Case& t : cases) {
+        SetDefinition(0, t.definition);
+        EXPECT_EQ(MadeLabels(5), t.expected) << t.what;
+    }
+}
+
+// For every kind and n up to 40, the labels made after the move, and after a
+// second move by 5, are the old labels from point n (n + 5) on, omissions
+// included.
 TEST_F(AdvanceLabelsTest, LabelsAfterTheMoveAreTheOldLabelsFromPointN) {
     const std::string omissions =
         std::string("\x02\x03\x04\x07\x02\x1e", 6) + std::string(94, '\0');
@@ -255,15 +296,22 @@ TEST_F(AdvanceLabelsTest, LabelsAfterTheMoveAreTheOldLabelsFromPointN) {
         {4, {"10", "98"}},
         {4, {"10", ""}},
         {5, {"a", "b", "c", "d"}},
+        {0, {"1", "1", "modulo", "3"}},
+        {0, {"10", "3", "modulo", "16"}},
+        {0, {"4", "-1", "modulo", "6"}},
     };
     constexpr Long kShown = 30;
+    constexpr Long kSecondMove = 5;
     for (const auto& [kind, definition] : definitions) {
         for (Long n = 0; n <= 40; ++n) {
             SetDefinition(kind, definition, omissions);
-            const Strings old = MadeLabels(n + kShown);
+            const Strings old = MadeLabels(n + kSecondMove + kShown);
             AdvanceLabelDefinition(n);
-            const Strings moved = MadeLabels(kShown);
-            EXPECT_EQ(moved, Strings(old.begin() + n, old.end())) << kind << " " << n;
+            EXPECT_EQ(MadeLabels(kShown), Strings(old.begin() + n, old.begin() + n + kShown))
+                << kind << " " << n;
+            AdvanceLabelDefinition(kSecondMove);
+            EXPECT_EQ(MadeLabels(kShown), Strings(old.begin() + n + kSecondMove, old.end()))
+                << kind << " " << n << " and " << kSecondMove;
         }
     }
 }
