@@ -1,13 +1,15 @@
 // A "/jpeg /update" run over a dashboard whose chart has a CSV file attached:
 // the real program as a process of its own, with the data-wizard stand-in
 // (tests/fakes/data_wizard_addon.cpp) registered in the test's registry store
-// or not, under the offscreen platform.
+// or not, under the offscreen platform. The dial shows the chart's last
+// value, its label and the limits as numbers.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,16 +30,11 @@ class ExternalDataRunTest : public test_support::IsolatedTest {
   protected:
     void SetUp() override {
         IsolatedTest::SetUp();
-        const fs::path fixture =
-            test_support::SourceTree() / "tests" / "data" / "external";
         fs::create_directories(Folder());
-        for (const char* name : {"Speed.dsh", "Speed.kvf", "Speed.csv"}) {
-            fs::copy_file(fixture / name, Folder() / name);
+        for (const char* name : {"Speed.dsh", "Speed.csv"}) {
+            fs::copy_file(Fixture() / name, Folder() / name);
         }
-        // The display asks for a refresh only of a chart file older than its
-        // own start, both in whole seconds.
-        fs::last_write_time(Folder() / "Speed.kvf",
-                            fs::file_time_type::clock::now() - std::chrono::minutes(1));
+        PlaceChart("Speed.kvf");
         fs::create_directories(RootFolder() / "home");
         fs::create_directories(RootFolder() / "runtime");
         fs::permissions(RootFolder() / "runtime", fs::perms::owner_all,
@@ -45,6 +42,17 @@ class ExternalDataRunTest : public test_support::IsolatedTest {
     }
 
     fs::path Folder() const { return RootFolder() / "dashboards"; }
+    static fs::path Fixture() { return test_support::SourceTree() / "tests" / "data" / "external"; }
+
+    // The fixture chart `name` as the dashboard's chart file, Speed.kvf.
+    void PlaceChart(const char* name) const {
+        fs::copy_file(Fixture() / name, Folder() / "Speed.kvf",
+                      fs::copy_options::overwrite_existing);
+        // The display asks for a refresh only of a chart file older than its
+        // own start, both in whole seconds.
+        fs::last_write_time(Folder() / "Speed.kvf",
+                            fs::file_time_type::clock::now() - std::chrono::minutes(1));
+    }
 
     static void RegisterDataWizard() {
         platform::RegisterAddOnClass(
@@ -79,14 +87,55 @@ class ExternalDataRunTest : public test_support::IsolatedTest {
     }
 };
 
-TEST_F(ExternalDataRunTest, AnAppendedRecordChangesThePicture) {
+// Pictures of two runs of the same program on the same machine: every pixel
+// within 3 per channel. No share of differing pixels is allowed, as a wrong
+// label or symbol changes only a few dozen pixels of the page. On failure
+// both pictures and a difference image (white where they differ) are kept in
+// "failed_pictures" in the working folder.
+void ExpectSamePicture(const QImage& actual, const QImage& expected, const std::string& name) {
+    ASSERT_EQ(actual.size(), expected.size()) << name;
+    QImage difference(actual.size(), QImage::Format_RGB32);
+    difference.fill(Qt::black);
+    qsizetype differing = 0;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb a = actual.pixel(x, y);
+            const QRgb e = expected.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(e)) > 3 || std::abs(qGreen(a) - qGreen(e)) > 3 ||
+                std::abs(qBlue(a) - qBlue(e)) > 3) {
+                ++differing;
+                difference.setPixel(x, y, qRgb(255, 255, 255));
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << name;
+    if (differing == 0) return;
+    const fs::path folder = fs::current_path() / "failed_pictures";
+    fs::create_directories(folder);
+    for (const auto& [image, suffix] :
+         {std::pair{&actual, "actual"}, {&expected, "expected"}, {&difference, "difference"}}) {
+        const fs::path path = folder / (name + "_" + suffix + ".png");
+        image->save(QString::fromStdString(path.string()), "PNG");
+    }
+    ADD_FAILURE() << name << ": pictures kept in " << folder;
+}
+
+// A seventh record (99) appended to the data file changes the picture into
+// the picture of the chart file that holds it (the record typed in as point
+// 6 with the label its definition makes there, the import's place moved on):
+// the same value, limits and label. The held chart brings no new record.
+TEST_F(ExternalDataRunTest, AnAppendedRecordGivesThePictureOfTheChartHoldingIt) {
     RegisterDataWizard();
     const QImage before = RunAndReadPicture();
     ASSERT_FALSE(before.isNull());
     AppendRecord("99");
-    const QImage after = RunAndReadPicture();
-    ASSERT_FALSE(after.isNull());
-    EXPECT_NE(before, after);
+    const QImage imported = RunAndReadPicture();
+    ASSERT_FALSE(imported.isNull());
+    EXPECT_NE(before, imported);
+    PlaceChart("Speed_after_import.kvf");
+    const QImage held = RunAndReadPicture();
+    ASSERT_FALSE(held.isNull());
+    ExpectSamePicture(imported, held, "external_data_import");
 }
 
 TEST_F(ExternalDataRunTest, WithoutADataWizardThePictureStays) {

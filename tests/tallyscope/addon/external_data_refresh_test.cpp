@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "addon_test_support.h"
@@ -240,20 +241,85 @@ TEST_F(ReaderRefreshTest, TheUpdateCheckAnswersFromTheNewRecords) {
     EXPECT_EQ(error, kTrue);
 }
 
-TEST_F(ReaderRefreshTest, TheDialShowsTheNewRecord) {
+// The chart fields in which two charts differ.
+std::vector<std::string> DifferingFields(const ChartFields& a, const ChartFields& b) {
+    std::vector<std::string> names;
+#define TSF_DIFFERING_FIELD(name, Type, Shape, Reset, Copy, Aliases) \
+    if (!(a.name == b.name)) names.push_back(#name);
+    TSF_RECORD_FIELDS(TSF_DIFFERING_FIELD)
+#undef TSF_DIFFERING_FIELD
+    return names;
+}
+
+// A seventh record (99) appended to the data file: the import gives what the
+// chart file that holds it gives (Speed_after_import.kvf, the record typed in
+// as point 6 with the label the definition makes there and the import's place
+// moved on): the same points, labels and limits, and the same dial.
+TEST_F(ReaderRefreshTest, AnAppendedRecordGivesTheChartThatHoldsIt) {
     clsReadKVFiles reader;
     AppendRecord("99");
     DialInfoRequest request;
     request.strFileName = Chart();
     request.intNumberOfSymbols = 8;
     request.blnCheckAttachments = kTrue;
-    DialInfo info;
-    reader.GetDialInfoForKVFile(request, info);
-    EXPECT_EQ(info.blnError, kFalse);
-    EXPECT_EQ(info.sngValueIndicator, 99);
+    DialInfo imported;
+    reader.GetDialInfoForKVFile(request, imported);
+    ASSERT_EQ(imported.blnError, kFalse);
+    const WorkingChart importedChart = tallyscope::Chart();
+
+    const WorkingChart& c = importedChart;
+    const std::vector<Single> values{12, 14, 11, 15, 13, 16, 99};
+    const std::vector<std::string> labels{"1", "2", "3", "6", "7", "8", "9"};
+    ASSERT_EQ(c.TNVal, 6);
+    for (Long p = 0; p <= c.TNVal; ++p) {
+        EXPECT_EQ(c.XData(p), values[static_cast<std::size_t>(p)]) << p;
+        EXPECT_EQ(c.HAxL(p), labels[static_cast<std::size_t>(p)]) << p;
+    }
+    EXPECT_EQ(c.XDataI(6), kTrue);
+    EXPECT_EQ(c.Split(c.SplitP), 7);
+    EXPECT_EQ(c.ExDataLastIndex, "7");
+    EXPECT_EQ(c.ExDataLastHAxLPosition, 6);
+    // The last split's counted points are 15, 16 and 99 (13 is not counted):
+    // centre 130 / 3, moving ranges 1 and 83, limits 2.66 x 42 either side,
+    // the upper one held at the chart's maximum of 25.
+    EXPECT_NEAR(imported.sngLCL, 130.0 / 3 - 2.66 * 42, 1e-4);
+    EXPECT_EQ(imported.sngUCL, 25);
+    EXPECT_EQ(imported.sngValueIndicator, 99);
+    EXPECT_EQ(imported.strLabelForValue, "9");
+
+    const fs::path heldFile = RootFolder() / "held.kvf";
+    fs::copy_file(test_support::SourceTree() / "tests/data/external/Speed_after_import.kvf",
+                  heldFile);
+    request.strFileName = heldFile.string();
     request.blnCheckAttachments = kFalse;
-    reader.GetDialInfoForKVFile(request, info);
-    EXPECT_NE(info.sngValueIndicator, 99);  // the file itself is not changed
+    DialInfo expected;
+    reader.GetDialInfoForKVFile(request, expected);
+    ASSERT_EQ(expected.blnError, kFalse);
+    // Set aside what is not the chart's content: the file's names, the
+    // changed mark, the reader's count of included points and the spare
+    // entry behind the last point of the per-point arrays.
+    WorkingChart held = tallyscope::Chart();
+    held.strKelvaneFileName = importedChart.strKelvaneFileName;
+    held.strExDataFileNameLastKnownAbsolute = importedChart.strExDataFileNameLastKnownAbsolute;
+    held.blnDataChanged = importedChart.blnDataChanged;
+    held.intIncludedPoints = importedChart.intIncludedPoints;
+    const Long spare = held.TNVal + 1;
+    held.HAxL(spare) = importedChart.HAxL(spare);
+    held.Symbol(spare) = importedChart.Symbol(spare);
+    held.PointColour(spare) = importedChart.PointColour(spare);
+    EXPECT_EQ(DifferingFields(importedChart, held), std::vector<std::string>{});
+    const auto shown = [](const DialInfo& d) {
+        return std::tuple(d.sngUCL, d.sngLCL, d.sngValueIndicator, d.strUCLText, d.strLCLText,
+                          d.strVText, d.strLabelForValue);
+    };
+    EXPECT_EQ(shown(imported), shown(expected));
+    EXPECT_EQ(imported.intIndicatorSymbols, expected.intIndicatorSymbols);
+
+    // The import changes the working chart, never the file.
+    request.strFileName = Chart();
+    reader.GetDialInfoForKVFile(request, expected);
+    EXPECT_EQ(expected.sngValueIndicator, 16);
+    EXPECT_EQ(expected.strLabelForValue, "8");
 }
 
 }  // namespace
