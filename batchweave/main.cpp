@@ -46,8 +46,11 @@ std::string AbsoluteFolder(const std::string& folder) {
 // The unattended run over one folder; its exit status.
 int RunFolder(const std::string& commandLineFolder) {
     namespace status = batchweave::exit_status;
-    const std::string folder = AbsoluteFolder(commandLineFolder);
-    if (!IsFolder(folder)) {
+    // An empty name (a command line of two quotes) is no folder, not the
+    // working folder.
+    const std::string folder =
+        commandLineFolder.empty() ? commandLineFolder : AbsoluteFolder(commandLineFolder);
+    if (folder.empty() || !IsFolder(folder)) {
         dashboard::ShowMsgBox("The folder \"" + folder + "\" does not exist.",
                               platform::message_box::kExclamation);
         return status::kNoRun;
@@ -72,11 +75,11 @@ void ShowRuntimeError(const platform::RuntimeError& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string refusal;
     const std::optional<std::string> line =
-        batchweave::JoinProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
+        batchweave::JoinProgramArguments(std::vector<std::string>(argv + 1, argv + argc), &refusal);
     if (!line) {
-        std::cerr << "batchweave: the folder name holds characters that are not supported "
-                     "(names must fit the Windows-1252 character set)\n";
+        std::cerr << "batchweave: " << platform::Cp1252ToUtf8(refusal) << '\n';
         return batchweave::exit_status::kNoRun;
     }
     const std::optional<std::string> folder = batchweave::CommandLineFolder(*line);

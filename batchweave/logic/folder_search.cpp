@@ -1,9 +1,16 @@
 #include "batchweave/logic/folder_search.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "platform/runtime/text.h"
 
@@ -12,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr std::string_view kCrLf = "\r\n";
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 // One folder's direct subfolders and matching files, by name.
 struct FolderContents {
@@ -30,40 +38,131 @@ std::string Join(const std::string& folder, const std::string& name) {
     return folder + (ends ? "" : "/") + name;
 }
 
+void Refuse(std::vector<std::string>* refused, std::string message) {
+    if (refused != nullptr) refused->push_back(std::move(message));
+}
+
 // The name in Windows-1252, or nullopt (with a message) when it cannot be
 // used: a character Windows-1252 lacks, or a TAB, CR or LF.
 std::optional<std::string> UsableName(const fs::path& path, std::vector<std::string>* refused) {
     std::optional<std::string> name = platform::FromFsPath(path.filename());
     if (name && name->find_first_of("\t\r\n") == std::string::npos) return name;
-    if (refused == nullptr) return std::nullopt;
-    if (!name) {
-        refused->push_back(platform::UnsupportedNameMessage(path));
+    Refuse(refused, name ? "The name \"" + platform::ShownFsName(path) +
+                               "\" holds a TAB or a line break and is not supported."
+                         : platform::UnsupportedNameMessage(path));
+    return std::nullopt;
+}
+
+// The folder opened for reading, however deep it lies: a path longer than
+// the system takes in one call is opened a stretch at a time, each stretch
+// relative to the folder before it. -1 with errno set when it cannot be.
+int OpenFolder(const std::string& path) {
+    if (path.size() <= kLongestOpenablePath) return ::open(path.c_str(), kFolderFlags);
+    const bool absolute = path.front() == '/';
+    int folder = ::open(absolute ? "/" : ".", kFolderFlags);
+    for (std::size_t from = absolute ? 1 : 0; folder >= 0 && from < path.size();) {
+        std::size_t to = path.size();
+        if (to - from > kLongestOpenablePath) {
+            to = path.rfind('/', from + kLongestOpenablePath);
+            if (to == std::string::npos || to <= from) {  // one name longer than any path
+                ::close(folder);
+                errno = ENAMETOOLONG;
+                return -1;
+            }
+        }
+        const int next = ::openat(folder, path.substr(from, to - from).c_str(), kFolderFlags);
+        const int error = errno;
+        ::close(folder);
+        errno = error;
+        folder = next;
+        from = to + 1;
+    }
+    return folder;
+}
+
+// The entries of one folder, read through its handle, so that a folder
+// beyond the longest path is read like any other. A folder that has gone
+// since it was listed is passed over; one that cannot be read is named, as
+// its dashboards are not made.
+class FolderReader {
+  public:
+    FolderReader(const std::string& folder, std::vector<std::string>* refused)
+        : native_(platform::ToFsPath(folder)), refused_(refused) {
+        const int handle = OpenFolder(native_.native());
+        if (handle >= 0) stream_ = ::fdopendir(handle);
+        if (stream_ != nullptr) return;
+        const int error = errno;
+        if (handle >= 0) ::close(handle);
+        NoteError(error);
+    }
+    ~FolderReader() {
+        if (stream_ != nullptr) ::closedir(stream_);
+    }
+    FolderReader(const FolderReader&) = delete;
+    FolderReader& operator=(const FolderReader&) = delete;
+
+    // The next name, nullopt at the end (or at an error, which is noted).
+    std::optional<std::string> Next() {
+        while (stream_ != nullptr) {
+            errno = 0;
+            const dirent* entry = ::readdir(stream_);
+            if (entry == nullptr) {
+                if (errno != 0) NoteError(errno);
+                return std::nullopt;
+            }
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") return name;
+        }
         return std::nullopt;
     }
-    std::string shown = *name;
-    std::replace_if(
-        shown.begin(), shown.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
-        ' ');
-    refused->push_back("The name \"" +
-                       Join(platform::FromFsPath(path.parent_path()).value_or(""), shown) +
-                       "\" holds a TAB or a line break and is not supported.");
-    return std::nullopt;
+    // A folder of its own, not a link to one.
+    bool IsFolder(const std::string& name) const {
+        struct stat status {};
+        return ::fstatat(::dirfd(stream_), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+               S_ISDIR(status.st_mode);
+    }
+    // A file (or a link to one).
+    bool IsFile(const std::string& name) const {
+        struct stat status {};
+        return ::fstatat(::dirfd(stream_), name.c_str(), &status, 0) == 0 &&
+               S_ISREG(status.st_mode);
+    }
+    const fs::path& Native() const { return native_; }
+
+  private:
+    void NoteError(int error) {
+        if (error == ENOENT || error == ENOTDIR) return;  // gone: nothing in it is lost
+        Refuse(refused_, "The folder \"" + platform::ShownFsName(native_) +
+                             "\" could not be read (" + std::generic_category().message(error) +
+                             "); the dashboards in it were not made.");
+    }
+
+    fs::path native_;
+    std::vector<std::string>* refused_;
+    DIR* stream_ = nullptr;
+};
+
+// A dashboard whose path is longer than the system opens cannot be opened
+// by the main program: it is named instead of being passed over.
+bool OpenablePath(const fs::path& path, std::vector<std::string>* refused) {
+    if (path.native().size() <= kLongestOpenablePath) return true;
+    Refuse(refused, "The path of \"" + platform::ShownFsName(path) + "\" is longer than the " +
+                        std::to_string(kLongestOpenablePath) +
+                        " bytes this system can open; its web pages were not made.");
+    return false;
 }
 
 FolderContents ReadFolder(const std::string& folder, std::string_view pattern, bool subFolders,
                           std::vector<std::string>* refused) {
     FolderContents contents;
-    std::error_code error;
-    fs::directory_iterator entries(platform::ToFsPath(folder), error);
-    if (error) return contents;  // unreadable: passed over
-    for (const fs::directory_entry& entry : entries) {
-        std::error_code ignored;
-        const bool isFolder = entry.is_directory(ignored) && !entry.is_symlink(ignored);
-        const bool isFile = !isFolder && entry.is_regular_file(ignored) &&
-                            MatchesPattern(entry.path().filename().string(), pattern);
-        if (!(isFolder && subFolders) && !isFile) continue;
-        const std::optional<std::string> name = UsableName(entry.path(), refused);
-        if (!name) continue;
+    FolderReader reader(folder, refused);
+    for (std::optional<std::string> entry = reader.Next(); entry; entry = reader.Next()) {
+        const bool isFolder = subFolders && reader.IsFolder(*entry);
+        const bool isFile = !isFolder && MatchesPattern(*entry, pattern) && reader.IsFile(*entry);
+        if (!isFolder && !isFile) continue;
+        const fs::path path = reader.Native() / *entry;
+        const std::optional<std::string> name = UsableName(path, refused);
+        if (!name || (isFile && !OpenablePath(path, refused))) continue;
         (isFolder ? contents.folders : contents.files).push_back(Join(folder, *name));
     }
     std::sort(contents.folders.begin(), contents.folders.end(), NameOrder);

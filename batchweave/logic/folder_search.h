@@ -3,7 +3,11 @@
 // subfolders: breadth first, the start folder's files first, then those of
 // its subfolders level by level, each folder's subfolders and files by name
 // (letter case ignored). Links to folders are not followed (a link loop
-// would never end); a folder that cannot be read is passed over.
+// would never end). Folders are read however deep they lie; a folder that
+// cannot be read, and a dashboard too deep for the main program to open, are
+// named, never passed over in silence.
+#include <climits>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,13 +18,18 @@ namespace batchweave {
 // character), letter case ignored: "*.dsh" takes "A.DSH".
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 
+// The longest path, in bytes, that the system opens.
+inline constexpr std::size_t kLongestOpenablePath = PATH_MAX - 1;
+
 // The found list: full paths each followed by CR LF (with
 // `blnReturnPathsOnly`, the folders searched instead of the files). One
 // trailing separator of `strPath` is dropped; a file's path joins its folder
-// and name with one "/". A name Windows-1252 cannot hold, or holding a TAB,
-// CR or LF (it would split the run list), is left out of the list; when
-// `refusedNames` is given, a message naming each such matching file or
-// subfolder is added to it.
+// and name with one "/". Left out of the list, each with a message added to
+// `refusedNames` when it is given: a matching file or subfolder whose name
+// Windows-1252 cannot hold or holds a TAB, CR or LF (it would split the run
+// list), a dashboard whose path is longer than kLongestOpenablePath, and a
+// folder that exists but cannot be read. Names are shown as they are on
+// disk (platform::ShownFsName).
 std::string SearchThisAndSubFolders(std::string_view strPath, std::string_view strPattern,
                                     bool blnSearchSubFolders, bool blnReturnPathsOnly,
                                     std::vector<std::string>* refusedNames = nullptr);

@@ -279,8 +279,64 @@ std::optional<std::string> FromFsPath(const std::filesystem::path& path) {
     return Utf8ToCp1252Exact(path.native());
 }
 
+namespace {
+
+void AppendHex(std::string& out, std::string_view prefix, unsigned value, int digits) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    out += prefix;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out += kDigits[(value >> shift) & 0xF];
+}
+
+// One character of a shown name: itself when Windows-1252 holds it and it is
+// no control character, else its escape.
+void AppendShownChar(std::string& out, char32_t codePoint) {
+    switch (codePoint) {
+        case '\t':
+            out += "\\t";
+            return;
+        case '\r':
+            out += "\\r";
+            return;
+        case '\n':
+            out += "\\n";
+            return;
+        default:
+            break;
+    }
+    const auto byte = CodePointToCp1252(codePoint);
+    const unsigned value = static_cast<unsigned>(codePoint);
+    if (codePoint < 0x20 || codePoint == 0x7F) {
+        AppendHex(out, "\\x", value, 2);
+    } else if (byte) {
+        out.push_back(ToChar(*byte));
+    } else {
+        AppendHex(out, codePoint <= 0xFFFF ? "\\u" : "\\U", value, codePoint <= 0xFFFF ? 4 : 8);
+    }
+}
+
+}  // namespace
+
+std::string ShownFsName(const std::filesystem::path& path) {
+    const std::string& native = path.native();
+    std::string shown;
+    shown.reserve(native.size());
+    for (std::size_t pos = 0; pos < native.size();) {
+        const DecodedChar decoded = DecodeUtf8(native, pos);
+        if (decoded.codePoint) {
+            AppendShownChar(shown, *decoded.codePoint);
+        } else {
+            for (std::size_t k = 0; k < decoded.length; ++k) {
+                AppendHex(shown, "\\x", ToByte(native[pos + k]), 2);
+            }
+        }
+        pos += decoded.length;
+    }
+    return shown;
+}
+
 std::string UnsupportedNameMessage(const std::filesystem::path& path) {
-    return "The name \"" + Utf8ToCp1252(path.native()) +
+    return "The name \"" + ShownFsName(path) +
            "\" contains characters that this program cannot handle. Please rename the file "
            "or folder and try again.";
 }

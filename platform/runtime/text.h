@@ -79,8 +79,14 @@ std::filesystem::path ToFsPath(std::string_view cp1252Path);
 // nullopt when the name does not convert without loss; such a name is refused
 // with UnsupportedNameMessage, never silently changed.
 std::optional<std::string> FromFsPath(const std::filesystem::path& path);
-// The message shown when a name is refused, naming it (in Windows-1252, with
-// '?' where it cannot show a character).
+// A file-system name as it stands on disk, in Windows-1252 for a message:
+// what Windows-1252 holds is shown as itself; any other character as "\u"
+// and four hexadecimal digits ("\U" and eight beyond U+FFFF), a byte that is
+// not UTF-8 as "\x" and two, and a control character as "\t", "\r", "\n"
+// or "\x" and two. So 品質.dsh shows as "\u54C1\u8CEA.dsh": the person can
+// tell which file is meant, and no name can break a message's lines.
+std::string ShownFsName(const std::filesystem::path& path);
+// The message shown when a name is refused, naming it as ShownFsName shows it.
 std::string UnsupportedNameMessage(const std::filesystem::path& path);
 
 }  // namespace platform

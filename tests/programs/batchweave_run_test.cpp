@@ -7,11 +7,15 @@
 #include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "batchweave/logic/folder_search.h"
 #include "platform/stores/registry_store.h"
 #include "platform/stores/settings.h"
+#include "support/deep_tree.h"
 #include "support/fake_programs.h"
 #include "support/isolated_environment.h"
 #include "support/source_tree.h"
@@ -128,6 +132,10 @@ TEST_F(BatchweaveRunTest, NoRunEndsWithStatusTwo) {
          true,
          "The default program to open the dashboard '.dsh' files is not The Orvane."},
         {"NoFolderNoDisplay", {}, false, "usage: batchweave [folder]"},
+        {"FolderNameWindows1252CannotHold",
+         {QString::fromStdString((RootFolder() / "\xE5\x93\x81\xE8\xB3\xAA").string())},
+         false,
+         "\\u54C1\\u8CEA\" contains characters that this program cannot handle"},
     };
     for (const Case& c : cases) {
         if (c.foreignAssociation) {
@@ -140,6 +148,84 @@ TEST_F(BatchweaveRunTest, NoRunEndsWithStatusTwo) {
             << c.name << run.standardError;
     }
     EXPECT_FALSE(fs::exists(PageOf(Dashboards()[0], "htm")));
+}
+
+// A folder name is used as given: "Plant " (a trailing blank) is not "Plant".
+TEST_F(BatchweaveRunTest, AFolderNameIsUsedAsGivenBlanksIncluded) {
+    struct Case {
+        const char* name;
+        bool withTrailingBlank;  // whether "Plant " exists beside "Plant"
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"OnlyPlant", false, 2, "\" does not exist."},
+        {"Both", true, 0, "batchweave: using"},
+    };
+    const fs::path plant = RootFolder() / "Plant";
+    const fs::path blank = RootFolder() / "Plant ";
+    fs::copy(test_support::ExamplesFolder(), plant, fs::copy_options::recursive);
+    for (const Case& c : cases) {
+        if (c.withTrailingBlank)
+            fs::copy(test_support::ExamplesFolder(), blank, fs::copy_options::recursive);
+        const ProgramRun run = Run({"Plant "});  // relative to the working folder
+        ASSERT_TRUE(run.finished) << c.name;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << run.standardError;
+        EXPECT_NE(run.standardError.find(c.message), std::string::npos)
+            << c.name << run.standardError;
+        if (!c.withTrailingBlank) {
+            EXPECT_NE(
+                run.standardError.find("The folder \"" + blank.string() + "\" does not exist."),
+                std::string::npos)
+                << run.standardError;
+        } else {
+            EXPECT_GT(fs::file_size(PageOf(blank / "Example.dsh", "jpg")), 0u) << c.name;
+        }
+        EXPECT_FALSE(fs::exists(PageOf(plant / "Example.dsh", "htm"))) << c.name;
+    }
+}
+
+// Every dashboard found and not made is named, and the status is 1; the
+// others are still made.
+TEST_F(BatchweaveRunTest, DashboardsFoundButNotProcessedAreNamedAndMakeTheStatusOne) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> make;  // makes the dashboard, returns what names it
+    };
+    std::unique_ptr<test_support::DeepTree> deep;
+    const Case cases[] = {
+        {"DeeperThanTheLongestPath",
+         [&] {
+             deep = std::make_unique<test_support::DeepTree>(
+                 Tree() / "deep", batchweave::kLongestOpenablePath + 1, ".dsh");
+             return "The path of \"" + deep->File() + "\" is longer than the 4095 bytes";
+         }},
+        {"FolderNameWindows1252CannotHold",
+         [&] {
+             fs::create_directories(Tree() / "\xE5\x93\x81\xE8\xB3\xAA");
+             std::ofstream(Tree() / "\xE5\x93\x81\xE8\xB3\xAA" / "Line.dsh") << "x";
+             return "The name \"" + Tree().string() + "/\\u54C1\\u8CEA\" contains characters";
+         }},
+        {"FileNameWindows1252CannotHold",
+         [&] {
+             std::ofstream(Tree() / "plant two" / "\xE5\x93\x81\xE8\xB3\xAA.dsh") << "x";
+             return "The name \"" + (Tree() / "plant two").string() +
+                    "/\\u54C1\\u8CEA.dsh\" contains characters";
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::string named = c.make();
+        const ProgramRun run = RunTree();
+        deep.reset();
+        fs::remove_all(Tree() / "\xE5\x93\x81\xE8\xB3\xAA");
+        fs::remove(Tree() / "plant two" / "\xE5\x93\x81\xE8\xB3\xAA.dsh");
+        ASSERT_TRUE(run.finished) << c.name;
+        EXPECT_EQ(run.exitCode, 1) << c.name << run.standardError;
+        EXPECT_NE(run.standardError.find(named), std::string::npos) << c.name << run.standardError;
+        for (const fs::path& dashboard : Dashboards()) {
+            EXPECT_GT(fs::file_size(PageOf(dashboard, "jpg")), 0u) << c.name << dashboard;
+        }
+    }
 }
 
 }  // namespace

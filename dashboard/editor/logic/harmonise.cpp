@@ -7,7 +7,9 @@
 #include "dashboard/core/dial_status.h"
 #include "dashboard/core/msg_input_boxes.h"
 #include "platform/dialogs/message_service.h"
+#include "platform/paths/relative_paths.h"
 #include "platform/runtime/text.h"
+#include "platform/stores/user_folders.h"
 
 namespace dashboard::editor {
 namespace {
@@ -32,6 +34,27 @@ bool Exists(const std::string& path) {
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// What the harmonising did: how many dashboards were harmonised, then the
+// lists of those that were not and of those moved away from their dials'
+// files (each line ending with a line break).
+std::string ClosingMessage(std::size_t harmonised, std::size_t files,
+                           const std::string& notHarmonised, const std::string& lostDials) {
+    std::string message = harmonised == 0      ? "No dashboard has been harmonised."
+                          : harmonised < files ? "Some of the dashboards have been harmonised."
+                                               : "The dashboards have been harmonised.";
+    if (!notHarmonised.empty()) {
+        message += std::string(kCrLf) + kCrLf + "These dashboards were not harmonised:" + kCrLf +
+                   notHarmonised;
+    }
+    if (!lostDials.empty()) {
+        message += std::string(kCrLf) + kCrLf +
+                   "These dashboards were written to another folder, where some of their dials "
+                   "no longer find their files (the dial file names are kept as they stand):" +
+                   kCrLf + lostDials;
+    }
+    return message;
+}
 
 }  // namespace
 
@@ -264,24 +287,48 @@ std::optional<bool> frmHarmoniseDashboards::AskOverwriteTakenNames(
     return std::nullopt;
 }
 
-// One file read, changed and written; "" when done, else why it was not.
-std::string frmHarmoniseDashboards::HarmoniseFile(std::size_t index, const std::string& planned,
-                                                  bool overwrite) {
+// Whether each dial's file is found from the document's folder (false for
+// dials not in use).
+std::vector<bool> frmHarmoniseDashboards::DialFilesFound() const {
+    std::vector<bool> found(static_cast<std::size_t>(document_.intHighestDial + 1), false);
+    for (Integer i = 0; i <= document_.intHighestDial; ++i) {
+        found[static_cast<std::size_t>(i)] =
+            document_.IsDialInUse(i) && platform::FileExists(GetDialFullPath(document_, i));
+    }
+    return found;
+}
+
+// One file read, changed and written.
+frmHarmoniseDashboards::Outcome frmHarmoniseDashboards::HarmoniseFile(std::size_t index,
+                                                                      const std::string& planned,
+                                                                      bool overwrite) {
     const std::string& file = list_.files[index];
     if (planned != file) {
         const auto later = list_.files.begin() + static_cast<long>(index) + 1;
         if (std::find(later, list_.files.end(), planned) != list_.files.end()) {
-            return "its new name is a dashboard of the list not yet harmonised";
+            return {"its new name is a dashboard of the list not yet harmonised", {}};
         }
-        if (!overwrite && Exists(planned)) return "its new name is taken";
+        if (!overwrite && Exists(planned)) return {"its new name is taken", {}};
     }
     document_.InitVars();
-    if (!OpenData(document_, file)) return "it could not be read";
+    if (!OpenData(document_, file)) return {"it could not be read", {}};
+    // The dial file names are written as they stand, so a dashboard written
+    // to another folder may lose its dials' files; those are reported.
+    const bool moved = platform::FolderOfPath(planned) != platform::FolderOfPath(file);
+    const std::vector<bool> foundBefore = moved ? DialFilesFound() : std::vector<bool>();
     ApplyTextChanges(false);
     if (chkColoursFonts) loadfromtempColsAndFonts();
     document_.blnModified = platform::kTrue;
-    if (!SaveData(document_, "")) return "it could not be written";
-    return {};
+    if (!SaveData(document_, "")) return {"it could not be written", {}};
+    Outcome outcome;
+    if (!moved) return outcome;
+    const std::vector<bool> foundAfter = DialFilesFound();
+    for (std::size_t i = 0; i < foundBefore.size() && i < foundAfter.size(); ++i) {
+        if (foundBefore[i] && !foundAfter[i]) {
+            outcome.lostDialFiles.push_back(document_.Dial(static_cast<Integer>(i)).strFileName);
+        }
+    }
+    return outcome;
 }
 
 bool frmHarmoniseDashboards::Harmonise() {
@@ -307,19 +354,29 @@ bool frmHarmoniseDashboards::Harmonise() {
     const std::optional<bool> overwrite = AskOverwriteTakenNames(planned);
     if (!overwrite) return false;
     documentReplaced_ = true;
+    std::size_t harmonised = 0;
     std::string notHarmonised;
+    std::string lostDials;
     for (std::size_t i = 0; i < list_.files.size(); ++i) {
-        const std::string reason = HarmoniseFile(i, planned[i], *overwrite);
-        if (!reason.empty()) notHarmonised += list_.files[i] + " (" + reason + ")" + kCrLf;
+        const Outcome outcome = HarmoniseFile(i, planned[i], *overwrite);
+        if (!outcome.notDone.empty()) {
+            notHarmonised += list_.files[i] + " (" + outcome.notDone + ")" + kCrLf;
+            continue;
+        }
+        ++harmonised;
+        if (outcome.lostDialFiles.empty()) continue;
+        std::string files;
+        for (const std::string& name : outcome.lostDialFiles) {
+            files += (files.empty() ? "" : ", ") + name;
+        }
+        lostDials += planned[i] + " (" + files + ")" + kCrLf;
     }
     document_.InitVars();
     blnCancel = false;
-    std::string message = "The dashboards have been harmonised.";
-    if (!notHarmonised.empty()) {
-        message += std::string(kCrLf) + kCrLf + "These dashboards were not harmonised:" + kCrLf +
-                   notHarmonised;
-    }
-    ShowMsgBox(message, notHarmonised.empty() ? box::kInformation : box::kExclamation);
+    const std::string message =
+        ClosingMessage(harmonised, list_.files.size(), notHarmonised, lostDials);
+    const bool allWell = notHarmonised.empty() && lostDials.empty() && harmonised > 0;
+    ShowMsgBox(message, allWell ? box::kInformation : box::kExclamation);
     return true;
 }
 

@@ -104,7 +104,9 @@ class frmHarmoniseDashboards {
     // The names of the chosen features, each on its own line.
     std::string FeaturesList() const;
     // The Harmonise button: asks, then reads, changes and writes every file
-    // of the list. True when the dialog closes.
+    // of the list, and says what was done: which dashboards were not
+    // harmonised, and which ones written to another folder have dials that
+    // no longer find their files there. True when the dialog closes.
     bool Harmonise();
 
     // The dialog closes: the document is marked unchanged; true when it was
@@ -113,13 +115,21 @@ class frmHarmoniseDashboards {
     bool Close();
 
   private:
-    struct Outcome;
+    // What became of one file: `notDone` says why it was not harmonised
+    // ("" when it was); `lostDialFiles` lists the dial file names that found
+    // their files from the old folder but not from the new one it was
+    // written to.
+    struct Outcome {
+        std::string notDone;
+        std::vector<std::string> lostDialFiles;
+    };
     void SaveColsAndFontsToTemp();
     void loadfromtempColsAndFonts();
     std::string* TextOf(HarmoniseField field, Integer group, Integer dial);
     std::vector<std::string> PlannedPaths() const;
     std::optional<bool> AskOverwriteTakenNames(const std::vector<std::string>& planned);
-    std::string HarmoniseFile(std::size_t index, const std::string& planned, bool overwrite);
+    Outcome HarmoniseFile(std::size_t index, const std::string& planned, bool overwrite);
+    std::vector<bool> DialFilesFound() const;
 
     DashboardDocument& document_;
     HarmoniseList list_;

@@ -5,17 +5,20 @@
 namespace batchweave {
 namespace {
 
-TEST(CommandLineFolderTest, TrimsAndUnquotes) {
+TEST(CommandLineFolderTest, TheFolderIsUsedAsGivenWithoutItsOuterQuotes) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"", std::nullopt},
         {"   ", std::nullopt},
         {"/data/dash", "/data/dash"},
-        {"  /data/dash  ", "/data/dash"},
+        {"Plant ", "Plant "},  // a blank at either end is part of the name
+        {" Plant", " Plant"},
         {"\"/data/my dash\"", "/data/my dash"},
-        {"  \"/data/my dash\" ", "/data/my dash"},
+        {"\"Plant \"", "Plant "},
         {"/data/my dash", "/data/my dash"},  // unquoted: used as it stands
         {"\"/data/dash/\"", "/data/dash/"},
-        {"\"", ""},  // a lone quote: nothing left
+        {"\"\"", ""},                      // two quotes: an empty name, no folder of any kind
+        {"\"", "\""},                      // a lone quote is no pair
+        {"\"/data/dash", "\"/data/dash"},  // nor is an opening quote alone
     };
     for (const auto& [line, folder] : cases) {
         EXPECT_EQ(CommandLineFolder(line), folder) << line;
@@ -27,7 +30,9 @@ TEST(CommandLineFolderTest, ArgumentsAreJoinedAndNamesWindows1252CannotHoldRefus
     EXPECT_EQ(JoinProgramArguments({"/data/my", "dash"}), "/data/my dash");
     EXPECT_EQ(JoinProgramArguments({"/data/M\xC3\xBCller"}), "/data/M\xFCller");
     EXPECT_EQ(JoinProgramArguments({"/data/\xE2\x82\xAC"}), "/data/\x80");  // the euro sign
-    EXPECT_EQ(JoinProgramArguments({"/data/\xE4\xB8\xAD"}), std::nullopt);  // a CJK character
+    std::string refusal;
+    EXPECT_EQ(JoinProgramArguments({"/data/\xE5\x93\x81\xE8\xB3\xAA"}, &refusal), std::nullopt);
+    EXPECT_NE(refusal.find("\"/data/\\u54C1\\u8CEA\""), std::string::npos) << refusal;
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "support/deep_tree.h"
 #include "support/isolated_environment.h"
 
 namespace batchweave {
@@ -88,32 +90,80 @@ TEST_F(FolderSearchTest, LinksToFoldersAreNotFollowedSoALoopEnds) {
     EXPECT_EQ(Found(true), (std::vector<std::string>{"one.dsh", "B/two.dsh"}));
 }
 
-TEST_F(FolderSearchTest, AnUnreadableFolderIsPassedOver) {
+TEST_F(FolderSearchTest, AnUnreadableFolderIsNamedAndTheOthersSearched) {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every folder";
     File("one.dsh");
     File("closed/two.dsh");
     File("open/three.dsh");
     fs::permissions(Top() / "closed", fs::perms::none);
-    const std::vector<std::string> found = Found(true);
+    std::vector<std::string> refused;
+    const std::vector<std::string> found = Found(true, &refused);
     fs::permissions(Top() / "closed", fs::perms::owner_all);
     EXPECT_EQ(found, (std::vector<std::string>{"one.dsh", "open/three.dsh"}));
+    EXPECT_EQ(refused, (std::vector<std::string>{
+                           "The folder \"" + (Top() / "closed").string() +
+                           "\" could not be read (Permission denied); the dashboards in it were "
+                           "not made."}));
+}
+
+// A dashboard below folders deeper than the longest path the system opens
+// is found (its folders are read through handles) and, as the main program
+// could not open it, named; one of the longest path that opens is listed.
+TEST_F(FolderSearchTest, ADashboardDeeperThanTheLongestPathIsNamedNotPassedOver) {
+    struct Case {
+        std::size_t pathLength;
+        bool listed;
+    };
+    const Case cases[] = {{kLongestOpenablePath, true}, {kLongestOpenablePath + 1, false}};
+    for (const Case& c : cases) {
+        File("near.dsh");
+        const test_support::DeepTree deep(Top(), c.pathLength, ".dsh");
+        std::vector<std::string> refused;
+        const std::vector<std::string> found = Found(true, &refused);
+        ASSERT_EQ(found.size(), c.listed ? 2u : 1u) << c.pathLength;
+        EXPECT_EQ(found.front(), "near.dsh");
+        if (c.listed) {
+            EXPECT_EQ(Top().string() + "/" + found.back(), deep.File());
+            EXPECT_EQ(refused, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(refused, (std::vector<std::string>{
+                                   "The path of \"" + deep.File() +
+                                   "\" is longer than the 4095 bytes this system can open; its "
+                                   "web pages were not made."}));
+        }
+    }
 }
 
 TEST_F(FolderSearchTest, AMissingFolderFindsNothing) {
     EXPECT_EQ(Found(true, nullptr, (RootFolder() / "none").string()), std::vector<std::string>{});
 }
 
-TEST_F(FolderSearchTest, NamesThatWouldSplitTheListOrCannotBeHeldAreRefused) {
+TEST_F(FolderSearchTest, NamesThatWouldSplitTheListOrCannotBeHeldAreRefusedAndShownAsOnDisk) {
     File("good.dsh");
     File("tab\there.dsh");
     File("line\nbreak.dsh");
-    File("\xE4\xB8\xAD.dsh");  // a CJK character, beyond Windows-1252
-    File("\xC3\xBC.dsh");      // u umlaut: held
+    File("\xE5\x93\x81\xE8\xB3\xAA.dsh");  // two CJK characters, beyond Windows-1252
+    File("\xC3\xBC.dsh");                  // u umlaut: held
     File("\xE4\xB8\xAD folder/inner.dsh");
     File("skipped.txt\t");  // not a dashboard: not mentioned
+    const std::string top = Top().string();
+    const auto unsupported = [&top](const std::string& shown) {
+        return "The name \"" + top + "/" + shown +
+               "\" contains characters that this program cannot handle. Please rename the file "
+               "or folder and try again.";
+    };
+    const auto splitting = [&top](const std::string& shown) {
+        return "The name \"" + top + "/" + shown +
+               "\" holds a TAB or a line break and is not supported.";
+    };
     std::vector<std::string> refused;
     EXPECT_EQ(Found(true, &refused), (std::vector<std::string>{"good.dsh", "\xFC.dsh"}));
-    EXPECT_EQ(refused.size(), 4u);
+    std::sort(refused.begin(), refused.end());
+    std::vector<std::string> expected = {
+        unsupported("\\u4E2D folder"), unsupported("\\u54C1\\u8CEA.dsh"),
+        splitting("line\\nbreak.dsh"), splitting("tab\\there.dsh")};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(refused, expected);
     std::vector<std::string> withoutSubfolders;
     Found(false, &withoutSubfolders);
     EXPECT_EQ(withoutSubfolders.size(), 3u);

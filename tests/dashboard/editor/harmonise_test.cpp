@@ -327,10 +327,107 @@ TEST_F(HarmoniseTest, AnUnreadableFileIsListedAndNotWritten) {
     std::string line;
     std::getline(in, line);
     EXPECT_EQ(line, "not a dashboard\r");
-    EXPECT_NE(Prompts().back().find("The dashboards have been harmonised.\r\n\r\nThese dashboards "
-                                    "were not harmonised:\r\n" +
-                                    bad + " (it could not be read)"),
-              std::string::npos);
+    EXPECT_EQ(Prompts().back(),
+              "Some of the dashboards have been harmonised.\r\n\r\nThese dashboards were not "
+              "harmonised:\r\n" +
+                  bad + " (it could not be read)\r\n");
+}
+
+// The closing message says what was done: the old sentence only when every
+// dashboard was harmonised.
+TEST_F(HarmoniseTest, TheClosingMessageSaysHowManyWereHarmonised) {
+    const std::string good = MakeDashboard("good.dsh", "Good");
+    const std::string taken = MakeDashboard("good_taken.dsh", "Taken");
+    const std::string bad = (RootFolder() / "bad.dsh").string();
+    std::ofstream(bad) << "not a dashboard\r\n";
+    const std::string notHarmonised = "\r\n\r\nThese dashboards were not harmonised:\r\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+        const char* search;  // in the file-name row ("" for the title row)
+        const char* replace;
+        Long takenAnswer;  // to the taken-names question, 0 when none is asked
+        std::string message;
+        Long icon;
+    };
+    const Case cases[] = {
+        {"All",
+         {good},
+         "",
+         "",
+         0,
+         "The dashboards have been harmonised.",
+         platform::message_box::kInformation},
+        {"NoneNameTakenAndNo",
+         {good},
+         "good.dsh",
+         "good_taken.dsh",
+         answer::kNo,
+         "No dashboard has been harmonised." + notHarmonised + good +
+             " (its new name is taken)\r\n",
+         platform::message_box::kExclamation},
+        {"NoneWriteFailed",
+         {good},
+         "good.dsh",
+         "missing/good.dsh",
+         0,
+         "No dashboard has been harmonised." + notHarmonised + good +
+             " (it could not be written)\r\n",
+         platform::message_box::kExclamation},
+        {"Some",
+         {bad, good},
+         "",
+         "",
+         0,
+         "Some of the dashboards have been harmonised." + notHarmonised + bad +
+             " (it could not be read)\r\n",
+         platform::message_box::kExclamation},
+    };
+    for (const Case& c : cases) {
+        auto dialog = Dialog(c.files);
+        dialog.SetCell(kTitleRow, 1, "o");
+        dialog.SetCell(kTitleRow, 2, "0");
+        dialog.SetCell(kFileNameRow, 1, c.search);
+        dialog.SetCell(kFileNameRow, 2, c.replace);
+        messages->Clear();
+        messages->QueueAnswer(answer::kOk);
+        if (c.takenAnswer != 0) messages->QueueAnswer(c.takenAnswer);
+        ASSERT_TRUE(dialog.Harmonise()) << c.name;
+        const platform::MessageRequest closing = messages->Messages().back();
+        EXPECT_EQ(closing.prompt, c.message) << c.name;
+        EXPECT_EQ(closing.buttons & platform::message_box::kIconMask, c.icon) << c.name;
+    }
+    EXPECT_EQ(Read(taken).strTitle, "Taken");  // never written over
+    EXPECT_FALSE(fs::exists(RootFolder() / "missing"));
+}
+
+// A dashboard the file-name row writes to another folder keeps its dial
+// file names as they stand; the closing message names it with the dials
+// that found their files from the old folder and do not from the new one.
+TEST_F(HarmoniseTest, DashboardsMovedToAnotherFolderAreNamedWithTheDialsThatLostTheirFiles) {
+    const std::string moving = MakeDashboard("a.dsh", "A");
+    const std::string staying = MakeDashboard("b.dsh", "B");
+    fs::create_directories(RootFolder() / "charts");
+    fs::create_directories(RootFolder() / "moved");
+    std::ofstream(RootFolder() / "charts" / "north.kvf") << "x";
+    std::ofstream(RootFolder() / "south.kvf") << "x";  // charts\other.kvf is missing anyway
+    auto dialog = Dialog({moving, staying});
+    dialog.SetCell(kFileNameRow, 1, "a.dsh");
+    dialog.SetCell(kFileNameRow, 2, "moved/a.dsh");
+    messages->QueueAnswer(answer::kOk);
+    ASSERT_TRUE(dialog.Harmonise());
+    const std::string moved = (RootFolder() / "moved" / "a.dsh").string();
+    const platform::MessageRequest closing = messages->Messages().back();
+    EXPECT_EQ(closing.prompt,
+              "The dashboards have been harmonised.\r\n\r\nThese dashboards were written to "
+              "another folder, where some of their dials no longer find their files (the dial "
+              "file names are kept as they stand):\r\n" +
+                  moved + " (charts\\north.kvf, south.kvf)\r\n");
+    EXPECT_EQ(closing.buttons & platform::message_box::kIconMask,
+              platform::message_box::kExclamation);
+    const DashboardDocument written = Read(moved);
+    EXPECT_EQ(written.Dial(0).strFileName, "charts\\north.kvf");
+    EXPECT_EQ(written.Dial(2).strFileName, "south.kvf");
 }
 
 TEST_F(HarmoniseTest, ColoursAndFontsComeFromTheChosenDashboardAndTextsStay) {

@@ -398,14 +398,30 @@ TEST(TextTest, FsPathsThatLoseCharactersAreRefused) {
     EXPECT_EQ(FromFsPath(std::filesystem::path("/tmp/a?b")), "/tmp/a?b");
 }
 
+TEST(TextTest, NamesAreShownAsOnDiskWithEscapesWhereWindows1252CannotShowThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/Plant /a.dsh", "/tmp/Plant /a.dsh"},              // blanks kept where they stand
+        {"/tmp/\xC3\xBC\xE2\x82\xAC.dsh", "/tmp/\xFC\x80.dsh"},  // held: u umlaut, euro
+        {"/tmp/\xE5\x93\x81\xE8\xB3\xAA.dsh", "/tmp/\\u54C1\\u8CEA.dsh"},
+        {"/tmp/\xC5\x81\xC3\xB3"
+         "d\xC5\xBA.dsh",
+         "/tmp/\\u0141\xF3"
+         "d\\u017A.dsh"},
+        {"/tmp/\xF0\x9F\x98\x80.dsh", "/tmp/\\U0001F600.dsh"},  // beyond U+FFFF
+        {"/tmp/bad\xFFname", "/tmp/bad\\xFFname"},              // not UTF-8
+        {"/tmp/tab\there\r\n\x1B.dsh", "/tmp/tab\\there\\r\\n\\x1B.dsh"},
+    };
+    for (const auto& [onDisk, shown] : cases) {
+        EXPECT_EQ(ShownFsName(std::filesystem::path(onDisk)), shown) << onDisk;
+    }
+}
+
 TEST(TextTest, UnsupportedNameMessageNamesTheFile) {
-    const std::string message = UnsupportedNameMessage(std::filesystem::path("/tmp/Łódź.dsh"));
-    // ó exists in Windows-1252, Ł and ź do not.
-    EXPECT_NE(message.find("\"/tmp/?\xF3"
-                           "d?.dsh\""),
-              std::string::npos)
-        << message;
-    EXPECT_NE(message.find("rename"), std::string::npos) << message;
+    const std::string message =
+        UnsupportedNameMessage(std::filesystem::path("/tmp/\xE5\x93\x81\xE8\xB3\xAA.dsh"));
+    EXPECT_EQ(message,
+              "The name \"/tmp/\\u54C1\\u8CEA.dsh\" contains characters that this program cannot "
+              "handle. Please rename the file or folder and try again.");
 }
 
 // --- Qt edges ----------------------------------------------------------------------------
