@@ -381,8 +381,6 @@ class TurnedNamesTest : public FilePrintTest, public ::testing::WithParamInterfa
         EXPECT_TRUE(Messages().Messages().empty()) << option;
         const QImage page = test_support::RenderPdfPage(pdf, kNamesPagePpi);
         if (page.isNull()) return {};
-        page.save(QString::fromStdString((RootFolder() / "page.png").string()));
-        if (const char* keep = std::getenv("KEEP_PAGE")) page.save(QString(keep) + option + ".png");
         return TurnedNameHeights(page);
     }
 
