@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   libturbojpeg0-dev
+  poppler-utils
 )
 
 missing=()

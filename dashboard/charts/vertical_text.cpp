@@ -53,20 +53,21 @@ void PrintTurned(platform::DrawingSurface& objTarget, const VerticalTextPlace& p
 }
 
 // The size at which the work picture's text is about as high as the target's:
-// from 5 points up while each size comes at least as close, ending where the
-// height no longer grows or at 400 points.
+// from 5 points up while each size comes at least as close, ending at the
+// first size that is farther off, or at 400 points. Neighbouring sizes often
+// give the same pixel height (11 and 12 points both 17 pixels on the screen),
+// so an equal height goes on to the next size: stopping there would leave a
+// printer's 131-pixel line at a 17-pixel work picture.
 void MatchFontHeight(platform::ImageSurface& work, Single targetHeight) {
     Single best = kSmallestBitmapFontSize;
     Double bestDistance = std::numeric_limits<Double>::infinity();
-    Single lastHeight = -1;
     for (Single size = kSmallestBitmapFontSize; size <= kLargestBitmapFontSize; size += 1) {
         work.Font().SetSize(size);
-        const Single height = work.TextHeight("Xg");
-        const Double distance = std::fabs(static_cast<Double>(height) - targetHeight);
-        if (distance > bestDistance || height <= lastHeight) break;
+        const Double distance =
+            std::fabs(static_cast<Double>(work.TextHeight("Xg")) - targetHeight);
+        if (distance > bestDistance) break;
         best = size;
         bestDistance = distance;
-        lastHeight = height;
     }
     work.Font().SetSize(best);
 }

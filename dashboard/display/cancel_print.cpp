@@ -61,11 +61,9 @@ void frmCancelPrint::PrintOneCopy() {
         PrintChartCopy(*objOtherDisplayToPrint, strAdditionalInfoForOther, *ProgramPrinter());
         return;
     }
-    if (frmD == nullptr) return;
-    const auto model = frmD->DrawingModel();
-    if (!model) return;
-    PrintDialsCopy(*model, [this](platform::PrinterSurface& printer) {
-        DrawOtherProgramLinksDials(*frmD, printer, true);
+    if (frmD == nullptr || !objDashboardToPrint) return;
+    PrintDialsCopy(*objDashboardToPrint, [this](platform::PrinterSurface& printer) {
+        DrawOtherProgramLinksDials(*frmD, *objDashboardToPrint, printer, true);
     });
 }
 

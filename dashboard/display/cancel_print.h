@@ -15,6 +15,9 @@ class QPushButton;
 namespace dashboard::charts {
 class clsChartObject;
 }
+namespace gaugery {
+class clsDashboard;
+}
 
 namespace dashboard::display {
 
@@ -36,6 +39,9 @@ class frmCancelPrint final : public QDialog {
     std::shared_ptr<charts::clsChartObject> objOtherDisplayToPrint;
     bool blnPrintFromOtherObject = false;
     std::string strAdditionalInfoForOther;
+    // The drawing model the dials are printed from (not the one the screen's
+    // picture left its positions in), when not blnPrintFromOtherObject.
+    std::shared_ptr<gaugery::clsDashboard> objDashboardToPrint;
 
     // "Page 1/" and the copies; call after setting intNumberOfCopies.
     void Form_Load();

@@ -12,6 +12,8 @@
 #include "dashboard/display/later_features.h"
 #include "dashboard/display/print_options.h"
 #include "dashboard/display/printing.h"
+#include "dashboard/display/program_objects.h"
+#include "dashboard/display/special_dials.h"
 #include "dashboard/display/quiet_steps.h"
 #include "gaugery/model/dashboard.h"
 #include "platform/printing/print_document.h"
@@ -53,23 +55,32 @@ std::string ChartPrintInfo(const frmprintopt& options, const platform::PrinterSu
 
 }  // namespace
 
-// Readies the drawing model for the program's printer with the document's
-// margins and orientation. A setting the library refuses is passed over and
-// the command goes on, as an unknown printer name leaves its printer as it was.
-void frmDisplay::PreparePrinterModel(gaugery::clsDashboard& model) {
-    const PrintSettings& print = document_.print;
-    Quietly([&] { model.SetPrinterName(ProgramPrinterName()); });
-    Quietly([&] { model.SetPrintLandscape(print.intOrientation == 2); });
-    Quietly([&] { model.SetMarginTop(print.sngTopMargin); });
-    Quietly([&] { model.SetMarginLeft(print.sngLeftMargin); });
-    Quietly([&] { model.SetMarginRight(print.sngRightMargin); });
-    Quietly([&] { model.SetMarginBottom(print.sngBottomMargin); });
+// A model of the printout's own: the hit test, the tooltips, the image map
+// and the double-click read their positions in the program's model, and a
+// print laid out there in printer pixels, or one that failed half-way, would
+// leave the display answering the mouse from the page until its next redraw.
+// A setting the library refuses is passed over and the command goes on, as an
+// unknown printer name leaves its printer as it was.
+std::shared_ptr<gaugery::clsDashboard> PrintoutModel(const DashboardDocument& document,
+                                                     bool blnDials) {
+    const std::shared_ptr<gaugery::clsDashboard> model = CreateDashboardObject()->DrawingModel();
     ModelBuildOptions options;
-    options.blnForPrinter = true;
-    options.PrintingFontShrinkSent = 1;
     options.now = platform::Now();
-    FillDrawingModelFromDashboard(document_, model, options);
+    if (blnDials) {
+        const PrintSettings& print = document.print;
+        Quietly([&] { model->SetPrinterName(ProgramPrinterName()); });
+        Quietly([&] { model->SetPrintLandscape(print.intOrientation == 2); });
+        Quietly([&] { model->SetMarginTop(print.sngTopMargin); });
+        Quietly([&] { model->SetMarginLeft(print.sngLeftMargin); });
+        Quietly([&] { model->SetMarginRight(print.sngRightMargin); });
+        Quietly([&] { model->SetMarginBottom(print.sngBottomMargin); });
+        options.blnForPrinter = true;
+        options.blnMicroChartsInColour =
+            MicroChartInColour(true, ListedPrinterColour(*ProgramPrinter()));
+    }
+    FillDrawingModelFromDashboard(document, *model, options);
     QCoreApplication::processEvents();
+    return model;
 }
 
 void frmDisplay::mnuOptionsPrint_Click() {
@@ -81,14 +92,16 @@ void frmDisplay::mnuOptionsPrint_Click() {
     blnIgnorePaintUpdate = false;
     if (!options.blnOkayToPrint) return;
     StorePrintChoices(document_.print, options);
-    const auto model = DrawingModel();
+    const Long view = document_.DashboardDisplay;
+    const bool chartView = view == display_kind::kComparator || view == display_kind::kPareto;
+    std::shared_ptr<gaugery::clsDashboard> model;
+    Quietly([&] { model = PrintoutModel(document_, !chartView); });
     if (!model) return;
 
     frmCancelPrint progress(this);
     progress.frmD = this;
-    const Long view = document_.DashboardDisplay;
-    progress.blnPrintFromOtherObject = view == display_kind::kComparator || view == display_kind::kPareto;
-    if (progress.blnPrintFromOtherObject) {
+    progress.blnPrintFromOtherObject = chartView;
+    if (chartView) {
         const auto surface = ProgramPrinter();
         ChartViewDrawing drawing{*surface, *picTemp1_, *picTemp2_, document_, *model,
                                  ChartPrintInfo(options, *surface)};
@@ -99,7 +112,7 @@ void frmDisplay::mnuOptionsPrint_Click() {
         progress.objOtherDisplayToPrint = MakeChartViewObject(drawing, view);
         progress.strAdditionalInfoForOther = drawing.strAdditionalInfo;
     } else {
-        PreparePrinterModel(*model);
+        progress.objDashboardToPrint = model;
     }
     progress.PrintingCaption()->setText(platform::ToQString(PrintingCaption(document_.strTitle)));
     progress.intNumberOfCopies = document_.print.intCopies;

@@ -586,7 +586,7 @@ void frmDisplay::DrawCurrentDisplayType(platform::Single factor, bool& drawn) {
             model->Paint();
             painted = true;
         });
-        Quietly([&] { DrawOtherProgramLinksDials(*this, surface, false); });
+        Quietly([&] { DrawOtherProgramLinksDials(*this, *model, surface, false); });
         drawn = built && painted;
     } else {
         surface.Cls();

@@ -253,7 +253,6 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void ShowViewMarks();
     void RunAfter(AfterCommand after);
     void ToggleUpdateOption(bool& state, const SettingKey& key);
-    void PreparePrinterModel(gaugery::clsDashboard& model);
     QLabel* StatusPanel(std::string_view key) const;
     void ToggleViewOption(bool DisplayViewOptions::*option, bool relayout);
     void mnuViewDialsDashboard_Click(Long displayType);

@@ -8,6 +8,7 @@
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/settings_keys.h"
 #include "dashboard/core/dial_kind.h"
+#include "dashboard/display/special_dials.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"
 #include "gaugery/model/dial.h"
@@ -180,8 +181,14 @@ class ModelBuilder {
     void FillDial(gaugery::clsDial& dial, Integer i) {
         const DialRecord& record = doc_.Dial(i);
         const DialKind kind = DialKindOf(record.strFileName);
-        const bool hideName = kind == DialKind::kChart && doc_.DashboardDisplay == display_kind::kRuvedIvevod &&
-                              ReadIntegerSetting(settings::kHideNamesForRuvedIvevod) != 0;
+        // A chart dial of the RuvedIvevod view gives its place to its
+        // MicroChart; one without a picture is drawn as the dials view draws
+        // it, name and all, so that it is not a blank that can be clicked.
+        const bool microChart = kind == DialKind::kChart &&
+                                doc_.DashboardDisplay == display_kind::kRuvedIvevod &&
+                                HasMicroChartPicture(doc_, i, options_.blnMicroChartsInColour);
+        const bool hideName =
+            microChart && ReadIntegerSetting(settings::kHideNamesForRuvedIvevod) != 0;
         Step([&] { dial.SetTag(platform::CStr(static_cast<Long>(i))); });
         Step([&] {
             dial.SetLCL(record.sngLCL);
@@ -231,7 +238,7 @@ class ModelBuilder {
         Step([&] { SetTargets(dial, record); });
         Step([&] {
             if (kind == DialKind::kNestedDashboard) dial.SetblnShowArrowInDial(false);
-            if (kind == DialKind::kChart && doc_.DashboardDisplay == display_kind::kRuvedIvevod) {
+            if (microChart) {
                 dial.blnDrawBox = false;
                 dial.blnDrawGaugeInsideBox = false;
             }

@@ -18,11 +18,14 @@ namespace dashboard::display {
 
 // What a build needs besides the document: the screen or print set of the
 // minimum font sizes, the factor for every font size taken from the
-// document, and the moment whose date and time a central text may show.
+// document, the moment whose date and time a central text may show, and
+// which version of the MicroCharts the surface shows (colour, or black and
+// white on a monochrome printer).
 struct ModelBuildOptions {
     bool blnForPrinter = false;
     Single PrintingFontShrinkSent = 1;
     platform::Date now = 0;
+    bool blnMicroChartsInColour = true;
 };
 
 // Fills `model` from `document`. A step that fails is reported ("Error making

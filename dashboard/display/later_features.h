@@ -92,10 +92,10 @@ std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing& drawi
 std::shared_ptr<charts::clsChartObject> MakeChartViewObject(const ChartViewDrawing& drawing,
                                                             Long displayType);
 
-// File icons, picture dials and MicroCharts drawn over the dials
-// (special_dials.cpp).
-void DrawOtherProgramLinksDials(frmDisplay& display, platform::DrawingSurface& surface,
-                                bool blnForPrinter);
+// File icons, picture dials and MicroCharts drawn over the dials that `model`
+// has just drawn on `surface` (special_dials.cpp).
+void DrawOtherProgramLinksDials(frmDisplay& display, gaugery::clsDashboard& model,
+                                platform::DrawingSurface& surface, bool blnForPrinter);
 
 // The Pareto tool box.
 void ShowToolBox(frmDisplay& display);

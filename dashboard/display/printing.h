@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "dashboard/core/dashboard_document.h"
 #include "platform/runtime/types.h"
 
 namespace gaugery {
@@ -37,6 +38,14 @@ std::shared_ptr<platform::PrinterSurface> ProgramPrinter();
 // What the print options show as a printer's port: the file the "PDF"
 // printer writes; system printers name none.
 std::string PrinterPort(std::string_view printerName);
+
+// The drawing model a print draws from, built afresh from the document:
+// for the dials (`blnDials`) on the program's printer with the document's
+// margins, orientation and the print set of minimum font sizes; for the
+// chart views as their screen drawing builds it. The program's own model is
+// never printed from: it keeps the positions of the picture on the screen.
+std::shared_ptr<gaugery::clsDashboard> PrintoutModel(const DashboardDocument& document,
+                                                     bool blnDials);
 
 // The progress window's caption: "Printing " + the dashboard's title + " ...".
 std::string PrintingCaption(std::string_view title);

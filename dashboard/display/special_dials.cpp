@@ -22,6 +22,7 @@
 #include "platform/paths/relative_paths.h"
 #include "platform/printing/print_document.h"
 #include "platform/printing/printers.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/fields.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
@@ -97,6 +98,15 @@ std::string MicroChartFileName(std::string_view chartFullPath, bool colour) {
 
 bool MicroChartInColour(bool blnpicIsPrinter, std::optional<bool> printerColour) {
     return !blnpicIsPrinter || printerColour.value_or(false);
+}
+
+bool HasMicroChartPicture(const DashboardDocument& document, Integer index, bool colour) {
+    try {
+        return !platform::LoadPicture(MicroChartFileName(GetDialFullPath(document, index, ""), colour))
+                    .IsEmpty();
+    } catch (const platform::RuntimeError&) {
+        return false;
+    }
 }
 
 // --- Geometry ------------------------------------------------------------------------
@@ -414,9 +424,13 @@ void SpecialDialsPass::PaintMicroChartOnScreen(const platform::PictureHandle& ch
 
 }  // namespace
 
+// The surface keeps the scale the dials were drawn in: pixels on the picture
+// box, and on a printed page pixels from the margin corner, where the
+// library's PrintOut put the origin. Setting the scale mode again would move
+// the origin back to the paper's corner and every extra off its dial by the
+// margins.
 void DrawSpecialDials(const SpecialDialsSources& sources, platform::DrawingSurface& pic,
                       bool blnpicIsPrinter) {
-    Quietly([&] { pic.SetScaleMode(platform::scale_mode::kPixels); });
     SpecialDialsPass(sources, pic, blnpicIsPrinter).Run();
 }
 
@@ -429,13 +443,11 @@ std::optional<bool> ListedPrinterColour(const platform::DrawingSurface& printer)
     return std::nullopt;
 }
 
-// The window's pass: its work pictures, the program's model as just drawn,
-// and the settings as they stand.
-void DrawOtherProgramLinksDials(frmDisplay& display, platform::DrawingSurface& surface,
-                                bool blnForPrinter) {
-    const auto model = display.DrawingModel();
-    if (!model) return;
-    SpecialDialsSources sources{display.Document(), *model, display.picTemp1(), display.picTemp2()};
+// The window's pass: its work pictures, the model as just drawn, and the
+// settings as they stand.
+void DrawOtherProgramLinksDials(frmDisplay& display, gaugery::clsDashboard& model,
+                                platform::DrawingSurface& surface, bool blnForPrinter) {
+    SpecialDialsSources sources{display.Document(), model, display.picTemp1(), display.picTemp2()};
     sources.icons = SettingsIconSource();
     sources.blnUseManualShrink = ReadLongSetting(settings::kUseManualShrink) != 0;
     sources.printerColour = ListedPrinterColour;

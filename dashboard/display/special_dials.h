@@ -60,6 +60,10 @@ std::string MicroChartFileName(std::string_view chartFullPath, bool colour);
 // Colour pictures except on a printer that prints in black and white or whose
 // colour mode is unknown (`printerColour` empty).
 bool MicroChartInColour(bool blnpicIsPrinter, std::optional<bool> printerColour);
+// Whether chart dial `index` has a MicroChart to show in that version: its
+// file is there and loads. Without one the RuvedIvevod view draws the dial as
+// the dials view does.
+bool HasMicroChartPicture(const DashboardDocument& document, Integer index, bool colour);
 
 // --- Geometry (pixels of the surface) ------------------------------------------------
 
@@ -170,7 +174,8 @@ struct SpecialDialsSources {
     std::function<std::optional<bool>(const platform::DrawingSurface&)> printerColour;
 };
 
-// Draws every dial's extras over the dashboard just drawn on `pic`. A dial
+// Draws every dial's extras over the dashboard just drawn on `pic`, in the
+// scale that drawing left on it (the one the model's positions are in). A dial
 // whose Tag is not a number ends the pass. A step that fails is skipped. On
 // the screen the MicroChart dials take the picture's position and size in the
 // model, so the hit test and the image map find them there; the printer

@@ -1,5 +1,7 @@
 #pragma once
-// Counting the pages of a PDF file the printers wrote.
+// Counting the pages of a PDF file the printers wrote, and looking at them as
+// pixels.
+#include <QImage>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,5 +23,12 @@ inline int PdfFilePageCount(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return PdfPageCount(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
+
+// The first page of the PDF file at `pixelsPerInch`, as poppler's pdftoppm
+// (package poppler-utils, installed by scripts/install-deps.sh) renders it
+// without smoothing, so that lines and letters have crisp edges.
+// A missing pdftoppm, or one that fails, fails the test with the reason and
+// gives a null image.
+QImage RenderPdfPage(const std::filesystem::path& pdf, int pixelsPerInch);
 
 }  // namespace test_support

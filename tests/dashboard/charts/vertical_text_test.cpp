@@ -133,6 +133,23 @@ TEST_F(VerticalTextTest, PrinterWaysFollowTheOptionAndBlackAndWhite) {
     }
 }
 
+// A printer's text is many screen pixels high; neighbouring sizes often give
+// the same pixel height (11 and 12 points both), which must not end the
+// search short of the target.
+TEST_F(VerticalTextTest, TheBitmapWayMatchesTheSurfacesTextHeight) {
+    SaveSetting(settings::kVerticalPrintingOption, "1");
+    for (const Single size : {8.25f, 11.0f, 12.0f, 30.0f, 84.0f}) {
+        platform::ImageSurface page(300, 900);
+        UseFont(page);
+        page.Font().SetSize(size);
+        const Single target = page.TextHeight("Xg");
+        PrintVertical(page, {20, 880, 0}, "Xg", 0, Pictures(), true, false);
+        // The turned block is as thick as the work picture's text is high.
+        EXPECT_NEAR(second_.PixelWidth(), target, target * 0.1 + 1) << size;
+        EXPECT_TRUE(AnyPixelIn(page, 20, 0, 20 + platform::CLng(target), 880)) << size;
+    }
+}
+
 TEST_F(VerticalTextTest, TurnedTextOffThePrinterPageIsDropped) {
     SaveSetting(settings::kVerticalPrintingOption, "0");
     platform::ImageSurface page(100, 100);

@@ -1,6 +1,17 @@
 // Printing: the chart views' drawing information string, the copy loop of
-// the progress window, and a dials copy that fails its margin check.
+// the progress window, a dials copy that fails its margin check, turned
+// names on printed charts as tall as the turned font's whatever the
+// vertical printing option, and a display that answers the mouse after a
+// print as before it.
+#include <QImage>
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <numeric>
+#include <optional>
+#include <ostream>
+#include <tuple>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +26,10 @@
 #include "dashboard/display/print_options.h"
 #include "dashboard/display/printing.h"
 #include "display_test_support.h"
+#include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"
+#include "gaugery/model/dial.h"
+#include "gaugery/model/dials.h"
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/printing/printers.h"
 #include "platform/runtime/errors.h"
@@ -144,21 +158,32 @@ class FilePrintTest : public PrintCopiesTest {
         SetProgramPrinterName("");
         PrintCopiesTest::TearDown();
     }
-    // Shows the display in the view, prints, and returns whether the options
-    // were answered.
-    bool Print(Long view, const std::function<void(frmprintopt&)>& answer = {}) {
+    // The display in the view, shown at `size`; its first activation reads
+    // the dials and draws.
+    std::unique_ptr<frmDisplay> ShowDisplay(Long view, QSize size = {900, 650}) {
         Doc().DashboardDisplay = view;
-        frmDisplay display(Doc());
-        display.resize(900, 650);
-        display.show();
-        QApplication::processEvents();  // the first activation reads and draws
+        auto display = std::make_unique<frmDisplay>(Doc());
+        display->resize(size);
+        display->show();
+        QApplication::processEvents();
+        return display;
+    }
+    // File > Print on the display; whether the options were answered.
+    static bool PrintFrom(frmDisplay& display, const std::function<void(frmprintopt&)>& answer = {}) {
         widgets_test::DialogDriver<frmprintopt> driver([&](frmprintopt& options) {
             if (answer) answer(options);
             options.cmdOK_Click();
         });
         display.MenuAction("mnuOptionsPrint")->trigger();
-        display.Unload();
         return driver.Answered();
+    }
+    // Shows the display in the view, prints, and returns whether the options
+    // were answered.
+    bool Print(Long view, const std::function<void(frmprintopt&)>& answer = {}) {
+        const auto display = ShowDisplay(view);
+        const bool answered = PrintFrom(*display, answer);
+        display->Unload();
+        return answered;
     }
     std::filesystem::path pdf;
 };
@@ -205,11 +230,10 @@ TEST_F(FilePrintTest, AMarginErrorInTheFirstCopyWritesNothingAndSaysSoOnce) {
 TEST_F(FilePrintTest, OrientationZeroPrintsTheDialsUpright) {
     ASSERT_TRUE(Print(display_kind::kDials, [](frmprintopt& options) { options.OrientCode = 0; }));
     EXPECT_EQ(Doc().print.intOrientation, 0);
-    const auto model = Doc().dashboardObject->DrawingModel();
-    EXPECT_FALSE(model->PrintLandscape());
-    ASSERT_TRUE(model->GetPrinterObjectUsed());
-    EXPECT_EQ(model->GetPrinterObjectUsed()->Orientation(), platform::PageOrientation::kPortrait);
     EXPECT_EQ(test_support::PdfFilePageCount(pdf), 1);
+    const QImage page = test_support::RenderPdfPage(pdf, 20);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_LT(page.width(), page.height());
 }
 
 TEST_F(FilePrintTest, ChartViewsPrintOnePage) {
@@ -235,6 +259,246 @@ TEST_F(PrintCopiesTest, ProgressWindowCancelledBeforeTheFirstCopyPrintsNothing) 
     EXPECT_EQ(progress.CopiesPrinted(), 0);
     EXPECT_TRUE(Messages().Messages().empty());
 }
+
+// --- Turned names on printed charts ----------------------------------------------------
+
+constexpr int kNamesPagePpi = 300;
+
+bool IsDark(QRgb pixel) { return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 128; }
+
+// The longest run of dark pixels in the row: its first and last column.
+std::pair<int, int> LongestDarkRun(const QImage& page, int y) {
+    std::pair<int, int> longest{0, -1};
+    int start = 0;
+    for (int x = 0; x <= page.width(); ++x) {
+        if (x < page.width() && IsDark(page.pixel(x, y))) continue;
+        if (x - start > longest.second - longest.first + 1) longest = {start, x - 1};
+        start = x + 1;
+    }
+    return longest;
+}
+
+// A long horizontal line of the page (the frame, an underline, the axis):
+// its ends, and the first row below it.
+struct LineOnPage {
+    int left = 0;
+    int right = -1;
+    int rowBelow = 0;
+};
+std::vector<LineOnPage> LongLines(const QImage& page) {
+    const auto isLong = [&](int y) {
+        const auto [left, right] = LongestDarkRun(page, y);
+        return right - left + 1 >= page.width() * 2 / 5;
+    };
+    std::vector<LineOnPage> lines;
+    for (int y = 0; y < page.height(); ++y) {
+        if (!isLong(y)) continue;
+        LineOnPage line;
+        std::tie(line.left, line.right) = LongestDarkRun(page, y);
+        while (y < page.height() && isLong(y)) ++y;
+        line.rowBelow = y;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The ticks under a line: short dark runs just below it (a tick may start a
+// row down) that end before the names begin (2.8 mm down), by their centres.
+std::vector<int> TicksUnder(const QImage& page, const LineOnPage& line) {
+    const int row = line.rowBelow + 3;
+    const int below = line.rowBelow + 28 * kNamesPagePpi / 254;
+    std::vector<int> ticks;
+    for (int x = line.left + 3; x < line.right - 3; ++x) {
+        if (!IsDark(page.pixel(x, row))) continue;
+        int run = 0;
+        while (IsDark(page.pixel(x + run, row))) ++run;
+        const int centre = x + run / 2;
+        if (run <= 6 && below < page.height() && !IsDark(page.pixel(centre, below))) {
+            ticks.push_back(centre);
+        }
+        x += run;
+    }
+    return ticks;
+}
+
+// How far across each name under the horizontal axis the ink reaches: the
+// turned text's height. Each name hangs under its tick, centred on it, and
+// is measured over its first 1.5 mm: the same letters whatever way it was
+// printed.
+std::vector<int> TurnedNameHeights(const QImage& page) {
+    // The horizontal axis: the long line with the most ticks under it.
+    std::optional<LineOnPage> axis;
+    std::vector<int> ticks;
+    for (const LineOnPage& line : LongLines(page)) {
+        std::vector<int> under = TicksUnder(page, line);
+        if (under.size() > ticks.size()) {
+            axis = line;
+            ticks = std::move(under);
+        }
+    }
+    if (!axis) {
+        ADD_FAILURE() << "no axis with ticks found on the page";
+        return {};
+    }
+    const int mm = kNamesPagePpi * 10 / 254;
+    std::vector<int> heights;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const int pitch = ticks.size() < 2 ? 10 * mm
+                          : i + 1 < ticks.size() ? ticks[i + 1] - ticks[i]
+                                                 : ticks[i] - ticks[i - 1];
+        const int reach = pitch / 2 - 1;
+        int first = page.width();
+        int last = -1;
+        int top = -1;
+        for (int y = axis->rowBelow; y < page.height() && (top < 0 || y < top + 3 * mm / 2); ++y) {
+            for (int x = ticks[i] - reach; x <= ticks[i] + reach; ++x) {
+                if (std::abs(x - ticks[i]) <= 3 || !IsDark(page.pixel(x, y))) continue;
+                if (top < 0) top = y;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        heights.push_back(last - first + 1);
+    }
+    return heights;
+}
+
+struct TurnedNamesCase {
+    const char* name;
+    Long view;
+};
+void PrintTo(const TurnedNamesCase& c, std::ostream* out) { *out << c.name; }
+
+class TurnedNamesTest : public FilePrintTest, public ::testing::WithParamInterface<TurnedNamesCase> {
+  protected:
+    // The turned names' heights on the page printed with the option.
+    std::vector<int> PrintedNameHeights(const char* option) {
+        platform::SaveSetting("Kelvane", "StartUp", "VerticalPrintingOption", option);
+        std::filesystem::remove(pdf);
+        EXPECT_TRUE(PrintFrom(*display_, [](frmprintopt& options) {
+            options.BlackWhiteCheck()->setChecked(true);
+        }));
+        EXPECT_TRUE(Messages().Messages().empty()) << option;
+        const QImage page = test_support::RenderPdfPage(pdf, kNamesPagePpi);
+        if (page.isNull()) return {};
+        return TurnedNameHeights(page);
+    }
+
+    std::unique_ptr<frmDisplay> display_;
+};
+
+TEST_P(TurnedNamesTest, EveryPrintingOptionPrintsThemAsTallAsTheTurnedFont) {
+    display_ = ShowDisplay(GetParam().view);
+    const std::vector<int> turnedFont = PrintedNameHeights("0");
+    ASSERT_GE(turnedFont.size(), 5u);
+    const int total = std::accumulate(turnedFont.begin(), turnedFont.end(), 0);
+    // 8 points and more at 300 pixels an inch, not specks.
+    EXPECT_GT(total, static_cast<int>(turnedFont.size()) * 15);
+    for (const char* option : {"1", "2", "3"}) {
+        const std::vector<int> heights = PrintedNameHeights(option);
+        ASSERT_EQ(heights.size(), turnedFont.size()) << "option " << option;
+        EXPECT_NEAR(std::accumulate(heights.begin(), heights.end(), 0), total, total / 5)
+            << "option " << option;
+    }
+    display_->Unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, TurnedNamesTest,
+    ::testing::Values(TurnedNamesCase{"Comparator", display_kind::kComparator},
+                      TurnedNamesCase{"Pareto", display_kind::kPareto}),
+    [](const ::testing::TestParamInfo<TurnedNamesCase>& info) { return info.param.name; });
+
+// --- The display after a print -----------------------------------------------------
+
+// What the display tells of one point: the region, its index (for the
+// regions that have one: it keeps the last hit's value otherwise), and the
+// status bar's file and value panels (the tooltip is made of the same).
+struct PointAnswer {
+    Long region = 0;
+    Integer index = 0;
+    std::string fileName;
+    std::string value;
+    bool operator==(const PointAnswer&) const = default;
+};
+
+std::vector<PointAnswer> AnswersOverAGrid(frmDisplay& display) {
+    std::vector<PointAnswer> answers;
+    const platform::ImageSurface& picture = display.PictureSurface();
+    for (Long y = 0; y < picture.PixelHeight(); y += 13) {
+        for (Long x = 0; x < picture.PixelWidth(); x += 13) {
+            display.picDisplay_MouseMove(static_cast<Single>(x), static_cast<Single>(y));
+            const DisplayRegion& region = display.Region();
+            const bool indexed = region.lngRegionType == RegionDial ||
+                                 region.lngRegionType == RegionDialName ||
+                                 region.lngRegionType == RegionObjectiveKey ||
+                                 region.lngRegionType == RegionParetoCategory;
+            answers.push_back({region.lngRegionType, indexed ? region.intRegionIndex : Integer{-1},
+                               display.StatusPanelText("FileName"),
+                               display.StatusPanelText("Value")});
+        }
+    }
+    return answers;
+}
+
+// The positions the image map and the double-click read from the model.
+std::vector<Long> ModelPositions(gaugery::clsDashboard& model) {
+    std::vector<Long> positions{model.Title_X_Left(),        model.Title_X_Right(),
+                                model.Title_Y_Top(),         model.Title_Y_Bottom(),
+                                model.CentralText_X_Left(),  model.CentralText_X_right(),
+                                model.CentralText_Y_Top(),   model.CentralText_Y_Bottom()};
+    const auto groups = model.BusinessObjectives();
+    for (Long g = 1; g <= groups->Count(); ++g) {
+        const auto group = groups->Item(g);
+        positions.insert(positions.end(), {group->KeyText_X_Left(), group->KeyText_X_right(),
+                                           group->KeyText_Y_Top(), group->KeyText_Y_Bottom()});
+        const auto dials = group->Dials();
+        for (Long d = 1; d <= dials->Count(); ++d) {
+            const auto dial = dials->Item(d);
+            positions.insert(positions.end(),
+                             {dial->X_Position(), dial->Y_Position(), dial->Width(), dial->Height(),
+                              dial->ShortDescriptionX(), dial->ShortDescriptionY(),
+                              dial->ShortDescriptionWidth(), dial->ShortDescriptionHeight()});
+        }
+    }
+    return positions;
+}
+
+struct AfterPrintCase {
+    const char* name;
+    Long view;
+};
+void PrintTo(const AfterPrintCase& c, std::ostream* out) { *out << c.name; }
+
+class AfterPrintTest : public FilePrintTest, public ::testing::WithParamInterface<AfterPrintCase> {};
+
+TEST_P(AfterPrintTest, TheDisplayAnswersAsBeforeAfterAPrintAndAfterAFailedOne) {
+    const auto display = ShowDisplay(GetParam().view, {1600, 1000});
+    const auto model = Doc().dashboardObject->DrawingModel();
+    const std::vector<Long> positions = ModelPositions(*model);
+    const std::vector<PointAnswer> before = AnswersOverAGrid(*display);
+    ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](const PointAnswer& a) {
+        return a.region == RegionDial || a.region == RegionParetoCategory;
+    }));
+
+    ASSERT_TRUE(PrintFrom(*display));
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(ModelPositions(*model), positions);
+    EXPECT_TRUE(AnswersOverAGrid(*display) == before) << "after a print";
+
+    ASSERT_TRUE(PrintFrom(*display, [](frmprintopt& options) { options.SetMarginsArray(3, 100000); }));
+    EXPECT_EQ(ModelPositions(*model), positions);
+    EXPECT_TRUE(AnswersOverAGrid(*display) == before) << "after a failed print";
+    display->Unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, AfterPrintTest,
+    ::testing::Values(AfterPrintCase{"Dials", display_kind::kDials},
+                      AfterPrintCase{"Comparator", display_kind::kComparator},
+                      AfterPrintCase{"Pareto", display_kind::kPareto},
+                      AfterPrintCase{"RuvedIvevod", display_kind::kRuvedIvevod}),
+    [](const ::testing::TestParamInfo<AfterPrintCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace dashboard::display
