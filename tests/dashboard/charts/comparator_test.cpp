@@ -204,6 +204,40 @@ TEST_F(ComparatorTest, NamesShrinkBetweenWordsThenAnywhere) {
     }
 }
 
+struct ReducedNameCase {
+    const char* fontScale;  // the information string's factor
+    std::string name;
+    Integer nameLength;
+    Single columnWidth;
+    Single size;
+    std::string lines;
+};
+
+// Reduced web pictures (14 x the factor below 11): each pass starts at 14 x
+// the factor, so a name that fits there keeps its size and its words.
+TEST_F(ComparatorTest, ReducedNamesSplitOnlyAtBlanksWhereTheyFit) {
+    const std::vector<ReducedNameCase> cases = {
+        {"0.7", "rolled sheet", 45, 36, 9.8f, "rolled _sheet_"},  // 9.8 between words
+        {"0.7", "painted", 45, 16, 9.8f, "painted_"},
+        {"0.7", "rolled sheet", 45, 30, 8.3f, "rolled sh_eet_"},  // two lines too wide: anywhere
+        {"0.4", "five", 17, 10, 5.6f, "five_"},
+        {"0.4", "rolled sheet", 30, 20, 5.6f, "rolled _sheet_"},
+        {"0.4", "five", 17, 5, 7, "fiv_e_"},  // fits at no size: 7, never smaller
+    };
+    for (const ReducedNameCase& c : cases) {
+        platform::ImageSurface image(200, 200);
+        ProbeChart chart;
+        Prepare(chart, image);
+        VerticalName fitted;
+        chart.body = [&](ProbeChart& p, platform::DrawingSurface& s) {
+            fitted = p.FitName(s, c.name, c.nameLength, c.columnWidth);
+        };
+        chart.DrawForExternal(std::string("DrawPicture;v1;0;0;0;0;0;0;0;") + c.fontScale + ";");
+        EXPECT_FLOAT_EQ(c.size, fitted.fontSize) << c.fontScale << " " << c.name << " " << c.columnWidth;
+        EXPECT_EQ(c.lines, fitted.lines) << c.fontScale << " " << c.name << " " << c.columnWidth;
+    }
+}
+
 TEST_F(ComparatorTest, NoChartFilesWritesTheMessageOnly) {
     AddDials({{"Other", 1, 2, 1.5, "1", "2", "1.5", "sites.dsh"}});
     platform::ImageSurface image(500, 300);
@@ -308,6 +342,41 @@ TEST_F(ComparatorTest, OnePrintToThePdfPrinterEndsItsDocument) {
     EXPECT_EQ("%PDF", head);
     EXPECT_TRUE(Messages().Messages().empty());
 }
+
+// Any two finite values a chart file can hold share one scale: tiny limits
+// beside ordinary ones, and values at the ends of the Single range.
+struct ExtremeCase {
+    double lcl, ucl, value;
+};
+
+class ComparatorExtremeTest : public ComparatorTest,
+                              public ::testing::WithParamInterface<ExtremeCase> {};
+
+TEST_P(ComparatorExtremeTest, MakesThePicture) {
+    const ExtremeCase c = GetParam();
+    AddDials({{"Tiny", c.lcl, c.ucl, c.value, "a", "b", "c"}, {"Plain", c.lcl, c.ucl, c.value}});
+    platform::ImageSurface image(500, 400);
+    const auto chart = Draw(image);
+    EXPECT_TRUE(Messages().Messages().empty());
+    EXPECT_EQ(0, chart->ErrorCount());
+    const double scale = std::pow(10.0, chart->axis.exponent);
+    EXPECT_LE(chart->axis.lower * scale, c.lcl * (c.lcl > 0 ? 1 + 1e-6 : 1 - 1e-6));
+    EXPECT_GE(chart->axis.upper * scale, c.ucl * (c.ucl > 0 ? 1 - 1e-6 : 1 + 1e-6));
+    for (const auto& dial : Dials()) {
+        // The column's band and cross are drawn about its centre.
+        EXPECT_TRUE(AnyPixelIn(image, dial->X_Position() - 3, dial->Y_Position() - 3,
+                               dial->X_Position() + 3, dial->Y_Position() + 3));
+    }
+}
+
+constexpr double kLargestSingle = 3.4028234663852886e38;
+INSTANTIATE_TEST_SUITE_P(FiniteSingles, ComparatorExtremeTest,
+                         ::testing::Values(ExtremeCase{1e-38, 3.5, 1.2e-38},
+                                           ExtremeCase{1.17549435e-38, 1000, 12},
+                                           ExtremeCase{1.4e-45, kLargestSingle, 1},
+                                           ExtremeCase{-kLargestSingle, kLargestSingle, 0},
+                                           ExtremeCase{kLargestSingle, kLargestSingle, kLargestSingle},
+                                           ExtremeCase{-kLargestSingle, -1e-38, -kLargestSingle}));
 
 TEST_F(ComparatorTest, ErrorsThatEndTheDrawingAreReported) {
     AddDials({{"Scrap"}});
