@@ -15,7 +15,6 @@
 // Aims: every chart view within 1.5 times the dial view of its dashboard,
 // and the long-label cases under 500 MB. Measured figures: docs/chart-views.md.
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,8 +76,7 @@ std::string LongLabel(int k) {
 // An individuals chart of 32,000 values wandering about 20, with labels of
 // its own.
 std::string ChartFile(int chart, bool longLabels) {
-    const std::string name =
-        (longLabels ? "long" : "chart") + std::to_string(chart) + ".kvf";
+    const std::string name = (longLabels ? "long" : "chart") + std::to_string(chart) + ".kvf";
     const fs::path path = Folder() / name;
     if (fs::exists(path)) return path.string();
     tallyscope::dial_tests::ChartSpec spec;
@@ -141,7 +139,7 @@ void SetPareto(View view, dashboard::ParetoSettings& pareto) {
     pareto.lngMakeType = 0;
     pareto.lngCategoryType = view == View::kParetoContains ? 2 : 0;
     pareto.strTypeCode = "nx";
-    pareto.intCategoryCount = view == View::kParetoCharts     ? 0
+    pareto.intCategoryCount = view == View::kParetoCharts    ? 0
                               : view == View::kParetoSymbols ? 37
                                                              : 300;
     for (int k = 0; k < pareto.intCategoryCount; ++k) {

@@ -160,7 +160,8 @@ bool ParetoCategoryFilter::Belongs(const ParetoPoints& points, const std::vector
         case Rule::kMonth:
         case Rule::kQuarter: return keys[j] == 0 || keys[j] == k;
         case Rule::kExact:
-        case Rule::kContains: return LabelBelongs(platform::LCase(points.Label(j)), slot);
+        case Rule::kContains:
+            return LabelBelongs(platform::LCase(points.Label(j)), slot);
         case Rule::kNone: return true;
     }
     return true;
@@ -255,7 +256,8 @@ ParetoData::MoveChartDataArraysIntoOneAndChangeForTheParetoMakeType() {
             DialKindOf(document_.Dial(i).strFileName) != DialKind::kChart) {
             continue;
         }
-        ParetoChart chart{i, ReadParetoPoints(document_.DialChartData[static_cast<std::size_t>(i)])};
+        ParetoChart chart{i,
+                          ReadParetoPoints(document_.DialChartData[static_cast<std::size_t>(i)])};
         if (chart.points && !ApplyMakeType(*chart.points, document_.Dial(i))) {
             messages_.Tell(std::string(kUndefinedMakeTypeText));
             return std::nullopt;

@@ -33,9 +33,7 @@ std::optional<Single> ParetoPoints::Lcl(std::size_t j) const {
     return Limit(*table, tallyscope::RDAI_LCL, j);
 }
 
-bool ParetoPoints::HasNoRate(std::size_t j) const {
-    return table->HasNoRate(static_cast<Long>(j));
-}
+bool ParetoPoints::HasNoRate(std::size_t j) const { return table->HasNoRate(static_cast<Long>(j)); }
 
 std::optional<ParetoPoints> ReadParetoPoints(std::shared_ptr<const PointTable> table) {
     if (table == nullptr) return std::nullopt;

@@ -26,7 +26,7 @@ struct ParetoPoints {
     Integer Count() const { return static_cast<Integer>(value.size()); }
     std::string_view Label(std::size_t j) const;
     std::string_view FullDateLabel(std::size_t j) const;
-    Long Symbol(std::size_t j) const;  // as stored
+    Long Symbol(std::size_t j) const;                // as stored
     std::optional<Single> Ucl(std::size_t j) const;  // no number: no limit
     std::optional<Single> Lcl(std::size_t j) const;
     // A u chart point without a divisor: no rate to add, count or compare.

@@ -59,7 +59,8 @@ std::shared_ptr<const PointLabels> BuildLabels(const tallyscope::ReadDataAndLabe
 std::size_t LabelRowsHash(const tallyscope::ReadDataAndLabels& data) {
     std::size_t hash = data.Labels.size();
     const auto mix = [&hash](std::string_view text) {
-        hash ^= std::hash<std::string_view>{}(text) + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2);
+        hash ^=
+            std::hash<std::string_view>{}(text) + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2);
     };
     for (const std::string& label : data.Labels) mix(label);
     if (FullDatesDiffer(data)) {
@@ -119,8 +120,7 @@ void PointTable::MarkPointsWithoutRate(platform::Integer chartType) {
     }
 }
 
-bool PointTable::HoldsLabelsOf(const tallyscope::ReadDataAndLabels& data,
-                               std::size_t hash) const {
+bool PointTable::HoldsLabelsOf(const tallyscope::ReadDataAndLabels& data, std::size_t hash) const {
     if (!labels_ || labels_->hash != hash || data.Count() != Count()) return false;
     const bool withFullDates = labels_->ends.size() > data_.size();
     if (withFullDates != FullDatesDiffer(data)) return false;

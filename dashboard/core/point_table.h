@@ -35,8 +35,7 @@ class PointTable {
     PointTable() = default;
     // `chartType` is the chart's type code: on a u chart (-5) the points
     // without a divisor, which plot at the 1E10 marker, have no rate.
-    explicit PointTable(const tallyscope::ReadDataAndLabels& data,
-                        platform::Integer chartType = 0);
+    explicit PointTable(const tallyscope::ReadDataAndLabels& data, platform::Integer chartType = 0);
     // The same, holding `labels` (equal to the reader's label rows).
     PointTable(const tallyscope::ReadDataAndLabels& data, platform::Integer chartType,
                std::shared_ptr<const PointLabels> labels);

@@ -81,10 +81,9 @@ TEST(ScalesTest, EveryPairOfFiniteSinglesHasAnAxis) {
     constexpr float kLargest = 3.4028235e38f;
     constexpr float kTiny = 1.4e-45f;  // the smallest Single above 0
     const std::vector<std::pair<float, float>> cases = {
-        {1e-38f, 3.5f},          {1.2e-38f, 1e-38f},       {kTiny, kLargest},
-        {-kLargest, kLargest},   {kLargest, kLargest},     {-kLargest, -kLargest},
-        {-kLargest, -1e-38f},    {kTiny, kTiny},           {-1e-30f, 5},
-        {1e-20f, 1e20f},         {0, kLargest},            {-kLargest, 0}};
+        {1e-38f, 3.5f},       {1.2e-38f, 1e-38f},     {kTiny, kLargest},    {-kLargest, kLargest},
+        {kLargest, kLargest}, {-kLargest, -kLargest}, {-kLargest, -1e-38f}, {kTiny, kTiny},
+        {-1e-30f, 5},         {1e-20f, 1e20f},        {0, kLargest},        {-kLargest, 0}};
     for (const auto& [min, max] : cases) {
         SCOPED_TRACE(::testing::Message() << min << " to " << max);
         AxisScale axis;
@@ -176,8 +175,7 @@ TEST_F(NeatNumTest, StepAtZeroOfANegativeAxisIsZero) {
         {-5, 5.0000005f, 0, "0"},  // sum is a rounding error away from 0
         {-500, 500, -2, "0"},      // exactly 0
         {0, 1e-9f, 0, "1E-9"},     // ll = 0 always writes the sum
-        {-500, 600, -2, "1"},
-        {1000, 500, -2, "15"},
+        {-500, 600, -2, "1"},     {1000, 500, -2, "15"},
         {1e-35f, 3500, -2, "35"}};  // a ratio beyond the Single range is no zero
     for (const auto& locale : {platform::PeriodLocale(), platform::CommaLocale()}) {
         platform::SetCurrentLocale(locale);

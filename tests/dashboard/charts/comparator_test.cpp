@@ -209,7 +209,8 @@ TEST_F(ComparatorTest, NamesShrinkBetweenWordsThenAnywhere) {
             fitted = p.FitName(s, c.name, c.nameLength, c.columnWidth);
         };
         chart.DrawForExternal(std::string("DrawPicture;v1;0;0;0;0;0;0;0;") + c.fontScale + ";");
-        EXPECT_FLOAT_EQ(c.size, fitted.fontSize) << c.name << " " << c.columnWidth << " " << c.fontScale;
+        EXPECT_FLOAT_EQ(c.size, fitted.fontSize)
+            << c.name << " " << c.columnWidth << " " << c.fontScale;
         EXPECT_EQ(c.lines, fitted.lines) << c.name << " " << c.columnWidth << " " << c.fontScale;
     }
 }
@@ -241,13 +242,13 @@ TEST_P(ComparatorExtremeTest, MakesThePicture) {
 }
 
 constexpr double kLargestSingle = 3.4028234663852886e38;
-INSTANTIATE_TEST_SUITE_P(FiniteSingles, ComparatorExtremeTest,
-                         ::testing::Values(ExtremeCase{1e-38, 3.5, 1.2e-38},
-                                           ExtremeCase{1.17549435e-38, 1000, 12},
-                                           ExtremeCase{1.4e-45, kLargestSingle, 1},
-                                           ExtremeCase{-kLargestSingle, kLargestSingle, 0},
-                                           ExtremeCase{kLargestSingle, kLargestSingle, kLargestSingle},
-                                           ExtremeCase{-kLargestSingle, -1e-38, -kLargestSingle}));
+INSTANTIATE_TEST_SUITE_P(
+    FiniteSingles, ComparatorExtremeTest,
+    ::testing::Values(ExtremeCase{1e-38, 3.5, 1.2e-38}, ExtremeCase{1.17549435e-38, 1000, 12},
+                      ExtremeCase{1.4e-45, kLargestSingle, 1},
+                      ExtremeCase{-kLargestSingle, kLargestSingle, 0},
+                      ExtremeCase{kLargestSingle, kLargestSingle, kLargestSingle},
+                      ExtremeCase{-kLargestSingle, -1e-38, -kLargestSingle}));
 
 TEST_F(ComparatorTest, ErrorsThatEndTheDrawingAreReported) {
     AddDials({{"Scrap"}});

@@ -126,13 +126,13 @@ TEST_F(ParetoDataTest, AUChartPointWithoutADivisorAddsNothing) {
         bool barsAreCharts;
         Single bar;
     } cases[] = {
-        {-5, 0, true, true, 3.5f},  {-5, 0, false, true, 2},  {-5, 1, false, true, 0},
-        {-5, 3, true, true, 0},     {-5, 4, false, true, 2},  {-5, 0, true, false, 3.5f},
-        {-5, 4, false, false, 2},   {-1, 0, true, true, 1e10f}, {-1, 1, false, true, 1},
+        {-5, 0, true, true, 3.5f}, {-5, 0, false, true, 2},    {-5, 1, false, true, 0},
+        {-5, 3, true, true, 0},    {-5, 4, false, true, 2},    {-5, 0, true, false, 3.5f},
+        {-5, 4, false, false, 2},  {-1, 0, true, true, 1e10f}, {-1, 1, false, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.chartType << " make " << c.makeType
-                                        << " sum " << c.sum << " charts " << c.barsAreCharts);
+                                          << " sum " << c.sum << " charts " << c.barsAreCharts);
         Doc().intHighestDial = -1;
         const Integer dial = AddChart(rates);
         Doc().DialChartData[static_cast<std::size_t>(dial)] = Table(rates, c.chartType);
