@@ -1,6 +1,7 @@
 #include "dashboard/charts/axis_numbers.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string_view>
 
@@ -25,27 +26,58 @@ Double Pow10(Double power) { return platform::PowerOfTen(static_cast<int>(power)
 // The part above the whole number below (x - floor(x)), also for negatives.
 Double Fraction(Double x) { return x - std::floor(x); }
 
-// An empty range widened to one power of ten either side of its value, kept
-// at or above 0 when the value is.
-void WidenEmptyRange(Single& max, Single& min) {
-    const Double x = max;
-    const Double k = x != 0 ? std::floor(std::log10(std::fabs(x))) : 1;
-    max = StoreSingle(x + Pow10(k));
-    min = StoreSingle(x - Pow10(k));
-    if (x >= 0 && min < 0) min = 0;
-}
+// Counted in the smaller of two powers, a limit's digits may grow by as many
+// powers of ten as lie between the two values; beyond this size they would
+// leave no room inside a Single for the rounding passes (values near 1E-38
+// beside values above 1), so the limits count in the larger power instead,
+// where the small one becomes a fraction.
+constexpr Double kLargestCommonDigits = 1e30;
 
-// Both limits as written digits counted in the smaller of their two powers.
+// Both limits as written digits counted in the smaller of their two powers,
+// or the larger where the smaller would not hold them.
 void ToCommonPower(AxisScale& axis, Single max, Single min) {
     Single minPower = 0;
     ntint(max, axis.upper, axis.exponent);
     ntint(min, axis.lower, minPower);
     if (axis.exponent > minPower) {
-        axis.upper = StoreSingle(axis.upper * Pow10(axis.exponent - minPower));
-        axis.exponent = minPower;
+        const Double scale = Pow10(axis.exponent - minPower);
+        if (std::fabs(axis.upper * scale) <= kLargestCommonDigits) {
+            axis.upper = StoreSingle(axis.upper * scale);
+            axis.exponent = minPower;
+        } else {
+            axis.lower = StoreSingle(axis.lower / scale);
+        }
     } else if (axis.exponent < minPower) {
-        axis.lower = StoreSingle(axis.lower * Pow10(minPower - axis.exponent));
+        const Double scale = Pow10(minPower - axis.exponent);
+        if (std::fabs(axis.lower * scale) <= kLargestCommonDigits) {
+            axis.lower = StoreSingle(axis.lower * scale);
+        } else {
+            axis.upper = StoreSingle(axis.upper / scale);
+            axis.exponent = minPower;
+        }
     }
+}
+
+// An empty range widened to one power of ten either side of its value x,
+// kept at or above 0 when the value is, then counted in a common power.
+// Near the largest Single the widened limits lie beyond it: they are then
+// counted in the power of x's own digits.
+void WidenEmptyRange(AxisScale& axis, Single x) {
+    const Double k = x != 0 ? std::floor(std::log10(std::fabs(Double{x}))) : 1;
+    const Double high = x + Pow10(k);
+    Double low = x - Pow10(k);
+    if (x >= 0 && low < 0) low = 0;
+    if (std::fabs(high) <= FLT_MAX && std::fabs(low) <= FLT_MAX) {
+        ToCommonPower(axis, StoreSingle(high), StoreSingle(low));
+        return;
+    }
+    Single digits = 0;
+    ntint(x, digits, axis.exponent);
+    const Double step = Pow10(k - axis.exponent);
+    axis.upper = StoreSingle(digits + step);
+    Double lower = digits - step;
+    if (x >= 0 && lower < 0) lower = 0;
+    axis.lower = StoreSingle(lower);
 }
 
 // The class of the range's leading digits: 10 to 90 in fives, 65, 75 and 85
@@ -113,6 +145,11 @@ void SetTicksForClass(AxisScale& axis, Double q) {
 
 }  // namespace
 
+Double AxisReal(Double digits, Single exponent) {
+    const Double real = platform::CheckFinite(digits * Pow10(exponent));
+    return std::fabs(real) <= FLT_MAX ? Double{StoreSingle(real)} : real;
+}
+
 void ntint(Single a, Single& t, Single& e) {
     std::string text = platform::Str(a);
     if (!text.empty() && text.front() == ' ') text.erase(0, 1);
@@ -139,14 +176,13 @@ void scales(AxisScale& axis) {
     Single max = axis.upper;
     Single min = axis.lower;
     axis.tickUnit = -1.5f;
-    if (max == min) WidenEmptyRange(max, min);
-    ToCommonPower(axis, max, min);
-    if (axis.upper == axis.lower) {
-        // Two values that differ only past the seven digits their text keeps.
-        max = min = std::max(max, min);
-        WidenEmptyRange(max, min);
+    if (max == min) {
+        WidenEmptyRange(axis, max);
+    } else {
         ToCommonPower(axis, max, min);
     }
+    // Two values that differ only past the seven digits their text keeps.
+    if (axis.upper == axis.lower) WidenEmptyRange(axis, std::max(max, min));
     Double q = -10;
     for (int pass = 0; pass < kMaxScalePasses; ++pass) {
         const AxisScale before = axis;
@@ -241,7 +277,12 @@ std::string NeatNum(Single v, Single pt) {
 
 std::string NeatNumStep(Single ll, Single stp, Single pt) {
     const Single sum = StoreSingle(static_cast<Double>(ll) + stp);
-    if (ll != 0 && std::fabs(StoreSingle(static_cast<Double>(sum) / ll)) < 0.000001f) return "0";
+    // Far from zero the ratio may pass the Single range (a bottom near 1E-38
+    // under a top of some thousands); it is then plainly no zero tick.
+    if (ll != 0) {
+        const Double ratio = static_cast<Double>(sum) / ll;
+        if (std::fabs(ratio) < 1 && std::fabs(StoreSingle(ratio)) < 0.000001f) return "0";
+    }
     return NeatNum(sum, pt);
 }
 

@@ -8,6 +8,7 @@
 
 namespace dashboard::charts {
 
+using platform::Double;
 using platform::Single;
 
 // The seven values of a value axis, in the order the graph states copy them.
@@ -34,6 +35,12 @@ void ntint(Single a, Single& t, Single& e);
 // (smallest) into a rounded axis. Values whose power of ten leaves the
 // single-precision range raise error 6.
 void scales(AxisScale& axis);
+
+// The real value of `digits` counted in 10^exponent (an axis value or a
+// tick), rounded to single precision as the chart keeps its values; an axis
+// rounded out around data near the largest Single may reach beyond it, and
+// such a value keeps its double.
+Double AxisReal(Double digits, Single exponent);
 
 // The text of v * 10^pt, written from v's digits (plain up to seven whole
 // digits or eight places, else "1.5E-7" form), in the locale's decimal sign.

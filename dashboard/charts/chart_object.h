@@ -80,9 +80,11 @@ struct ValueAxis {
     std::vector<Single> labelWidths;
     Single widestLabel = 0;
     Single lineHeight = 0;  // of the axis label font
-    Single axisTop = 0;     // real values
-    Single axisBottom = 0;
-    Single axisRange = 0;
+    // Real values (AxisReal): single precision but where an axis around
+    // data near the largest Single reaches beyond it.
+    Double axisTop = 0;
+    Double axisBottom = 0;
+    Double axisRange = 0;
 };
 
 // A name written upwards under a column, as fitted.
@@ -206,8 +208,9 @@ class clsChartObject {
     void DrawValueAxisTicks(platform::DrawingSurface& SRC, Integer axisX);
     // The y of a real value on the value axis.
     Integer ValueToY(Double value) const;
-    // A name fitted under a column: first broken between words down to 11
-    // points, then anywhere down to 7 (sizes times the font scale for the start).
+    // A name fitted under a column: first broken between words from 14 times
+    // the font scale down to 11 points, then anywhere from 14 times the font
+    // scale down to 7. Each pass tries its start size, even below its floor.
     VerticalName FitVerticalName(platform::DrawingSurface& SRC, std::string_view name,
                                  Integer nameLength, Single columnWidth);
     // The height the names need under the axis.

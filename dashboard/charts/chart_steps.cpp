@@ -165,11 +165,9 @@ void clsChartObject::SetValueScale(Single lowest, Single highest) {
     axis.lower = lowest;
     scales();
     SaveGraphState(1);
-    const Double scale = platform::PowerOfTen(static_cast<int>(axis.exponent));
-    valueAxis_.axisTop = StoreSingle(axis.upper * scale);
-    valueAxis_.axisBottom = StoreSingle(axis.lower * scale);
-    valueAxis_.axisRange =
-        StoreSingle(static_cast<Double>(valueAxis_.axisTop) - valueAxis_.axisBottom);
+    valueAxis_.axisTop = AxisReal(axis.upper, axis.exponent);
+    valueAxis_.axisBottom = AxisReal(axis.lower, axis.exponent);
+    valueAxis_.axisRange = AxisReal(valueAxis_.axisTop - valueAxis_.axisBottom, 0);
 }
 
 void clsChartObject::FitTextSize(platform::DrawingSurface& SRC, std::string_view text,
@@ -247,11 +245,10 @@ void clsChartObject::DrawValueAxisTicks(platform::DrawingSurface& SRC, Integer a
     setlaxisfont(SRC);
     RecallGraphState(1);
     const Double tick = static_cast<Double>(axis.tickStep) * axis.tickUnit;
-    const Double scale = platform::PowerOfTen(static_cast<int>(axis.exponent));
     const int label = std::max(1, static_cast<int>(axis.labelInterval));
     const Single lineHeight = valueAxis_.lineHeight;
     for (int i = 0; i <= static_cast<int>(axis.tickIntervals); ++i) {
-        const Single value = StoreSingle((i * tick + axis.lower) * scale);
+        const Double value = AxisReal(i * tick + axis.lower, axis.exponent);
         const Integer y = ValueToY(value);
         if (i % label != 0) {
             lin(SRC, CInt(axisX - Int(2.0 * frame_.halfCharHeight / 3)), y, axisX, y, 0);
@@ -279,11 +276,15 @@ VerticalName clsChartObject::FitVerticalName(platform::DrawingSurface& SRC, std:
         PrintVerticalLines(SRC, fitted.lines, 0, 0, 0, thickness, length, true);
         return CInt(thickness - 0.2 * TextHeight(SRC, "Xg")) <= columnWidth;
     };
+    // Every pass tries the start size first, even where it lies below the
+    // pass's smallest size (reduced pictures): a name that fits there keeps
+    // its size and its words.
     for (const NamePass& pass : kNamePasses) {
-        for (Single size = StoreSingle(kNameStartSize * fontScale_); size >= pass.smallestSize;
-             size -= 0.5f) {
+        Single size = StoreSingle(kNameStartSize * fontScale_);
+        do {
             if (tryAt(size, pass.splitAtWords)) return fitted;
-        }
+            size = StoreSingle(size - 0.5);
+        } while (size >= pass.smallestSize);
     }
     // Too long at any size: the smallest size of the last pass.
     tryAt(kNamePasses[1].smallestSize, false);

@@ -126,11 +126,12 @@ ParetoCategoryFilter::Rule ParetoCategoryFilter::RuleOf(const ParetoSettings& se
 
 std::vector<Long> ParetoCategoryFilter::Keys(const ParetoPoints& points) const {
     std::vector<Long> keys;
+    const auto count = static_cast<std::size_t>(points.Count());
     if (rule_ == Rule::kSymbol) {
-        for (Long symbol : points.symbol) keys.push_back(NormalisedSymbol(symbol));
+        for (std::size_t j = 0; j < count; ++j) keys.push_back(NormalisedSymbol(points.Symbol(j)));
     } else if (rule_ == Rule::kWeekday || rule_ == Rule::kMonth || rule_ == Rule::kQuarter) {
-        for (const std::string& label : points.fullDateLabel) {
-            const std::optional<FullDate> date = ReadFullDateLabel(label);
+        for (std::size_t j = 0; j < count; ++j) {
+            const std::optional<FullDate> date = ReadFullDateLabel(points.FullDateLabel(j));
             if (!date) {
                 keys.push_back(0);  // undated: in every category
                 continue;
@@ -158,13 +159,18 @@ bool ParetoCategoryFilter::Belongs(const ParetoPoints& points, const std::vector
         case Rule::kWeekday:
         case Rule::kMonth:
         case Rule::kQuarter: return keys[j] == 0 || keys[j] == k;
-        case Rule::kExact: return points.lowerLabel[j] == searchTexts_[slot];
+        case Rule::kExact:
         case Rule::kContains:
-            return !points.lowerLabel[j].empty() &&
-                   points.lowerLabel[j].find(searchTexts_[slot]) != std::string::npos;
+            return LabelBelongs(platform::LCase(points.Label(j)), slot);
         case Rule::kNone: return true;
     }
     return true;
+}
+
+bool ParetoCategoryFilter::LabelBelongs(std::string_view lowerLabel, std::size_t slot) const {
+    const std::string& search = searchTexts_[slot];
+    if (rule_ == Rule::kExact) return lowerLabel == search;
+    return !lowerLabel.empty() && lowerLabel.find(search) != std::string_view::npos;
 }
 
 bool ParetoCategoryFilter::TellUnknownType() const {
@@ -173,14 +179,19 @@ bool ParetoCategoryFilter::TellUnknownType() const {
     return true;
 }
 
-const std::vector<char>* ParetoCategoryFilter::LabelCategories(const std::string& lowerLabel,
+const std::vector<char>* ParetoCategoryFilter::LabelCategories(std::string_view label,
                                                                Integer count) const {
-    if (rule_ != Rule::kExact && rule_ != Rule::kContains) return nullptr;
-    auto [at, added] = labelCategories_.try_emplace(lowerLabel);
+    if (!ByLabel()) return nullptr;
+    auto [at, added] = labelCategories_.try_emplace(label);
     if (added) {
-        const ParetoPoints one{{1}, {0}, {0}, {{}}, {{}}, {lowerLabel}, {lowerLabel}, {""}};
-        const std::vector<Long> noKeys(1, 0);
-        for (Integer k = 1; k <= count; ++k) at->second.push_back(Keeps(one, noKeys, 0, k) ? 1 : 0);
+        // Lower-cased once for all the categories, and not kept.
+        const std::string lowerLabel = platform::LCase(label);
+        const Integer slots = std::min<Integer>(count, static_cast<Integer>(kParetoCategorySlots));
+        at->second.assign(static_cast<std::size_t>(std::max<Integer>(count, 0)), 1);
+        for (Integer k = 1; k <= slots; ++k) {
+            at->second[static_cast<std::size_t>(k - 1)] =
+                LabelBelongs(lowerLabel, static_cast<std::size_t>(k - 1)) ? 1 : 0;
+        }
     }
     return &at->second;
 }
@@ -225,9 +236,12 @@ bool ParetoData::ApplyMakeType(ParetoPoints& points, const DialRecord& dial) {
         if (!points.in[j]) continue;
         if (!test) return false;
         const Single v = points.value[j];
-        const std::optional<Single> upper = manual ? settings_.sngManualUpperLimit : points.ucl[j];
-        const std::optional<Single> lower = manual ? settings_.sngManualLowerLimit : points.lcl[j];
-        const bool pass = Passes(*test, v, upper, lower);
+        const std::optional<Single> upper = manual ? settings_.sngManualUpperLimit : points.Ucl(j);
+        const std::optional<Single> lower = manual ? settings_.sngManualLowerLimit : points.Lcl(j);
+        // A u chart point without a divisor plots at a marker, not a rate:
+        // it takes its place among the points but adds nothing and counts
+        // nowhere (the chart and its file keep the marker).
+        const bool pass = !points.HasNoRate(j) && Passes(*test, v, upper, lower);
         points.value[j] = !pass ? 0 : settings_.blnSumValues != 0 ? v : 1;
         if (flagOff) points.in[j] = 0;
     }
@@ -242,7 +256,8 @@ ParetoData::MoveChartDataArraysIntoOneAndChangeForTheParetoMakeType() {
             DialKindOf(document_.Dial(i).strFileName) != DialKind::kChart) {
             continue;
         }
-        ParetoChart chart{i, ReadParetoPoints(document_.DialChartData[static_cast<std::size_t>(i)].get())};
+        ParetoChart chart{i,
+                          ReadParetoPoints(document_.DialChartData[static_cast<std::size_t>(i)])};
         if (chart.points && !ApplyMakeType(*chart.points, document_.Dial(i))) {
             messages_.Tell(std::string(kUndefinedMakeTypeText));
             return std::nullopt;
@@ -269,7 +284,7 @@ std::optional<ParetoArray> ParetoData::GetParetoArray(const std::vector<ParetoCh
     if (array.P < 0) return std::nullopt;
     if (BarsAreCharts()) ParetoNumber = static_cast<Integer>(charts.size());
     array.K = std::max<Integer>(ParetoNumber, 0);
-    array.labels.assign(labelChart->label.begin(), labelChart->label.begin() + array.P + 1);
+    array.labelChart = labelChart;
     array.cells.assign(static_cast<std::size_t>(array.K) * static_cast<std::size_t>(array.P + 1), 0);
     strCategoryNames.clear();
     for (Integer k = 1; k <= array.K; ++k) {
@@ -299,13 +314,13 @@ bool ParetoData::AddByLabel(ParetoArray& array, const ParetoCategoryFilter& filt
     for (Long j = 0; j <= m; ++j) {
         const auto at = static_cast<std::size_t>(j);
         if (!points.in[at]) continue;
-        const std::vector<char>* categories = filter.LabelCategories(points.lowerLabel[at], array.K);
+        const std::vector<char>* categories = filter.LabelCategories(points.Label(at), array.K);
         if (categories == nullptr) return false;
         for (Integer k = 1; k <= array.K; ++k) {
             if ((*categories)[static_cast<std::size_t>(k - 1)]) array.Cell(k, j) += points.value[at];
         }
     }
-    return filter.LabelCategories(std::string(), array.K) != nullptr;
+    return filter.ByLabel();
 }
 
 void ParetoData::AddCategoryContributions(ParetoArray& array, const std::vector<ParetoChart>& charts) {
@@ -349,15 +364,22 @@ void ParetoData::CheckLabels(ParetoArray& array, const std::vector<ParetoChart>&
         if (!chart.points) continue;
         const Long m = std::min<Long>(array.P, chart.points->Count() - 1);
         for (Long j = 0; j <= m; ++j) {
-            const std::string& label = chart.points->label[static_cast<std::size_t>(j)];
-            if (!label.empty() && label != array.labels[static_cast<std::size_t>(j)]) {
-                for (Long n = 0; n <= array.P; ++n) {
-                    array.labels[static_cast<std::size_t>(n)] = "Run Number " + platform::CStr(n + 1);
-                }
+            const auto at = static_cast<std::size_t>(j);
+            const std::string_view label = chart.points->Label(at);
+            const std::string_view first = array.labelChart->Label(at);
+            // Dials over one chart share its labels: the same text at once.
+            if (label.data() == first.data()) continue;
+            if (!label.empty() && label != first) {
+                array.runNumbers = true;
                 return;
             }
         }
     }
+}
+
+std::string ParetoArray::Label(Long j) const {
+    if (runNumbers) return "Run Number " + platform::CStr(j + 1);
+    return std::string(labelChart->Label(static_cast<std::size_t>(j)));
 }
 
 // --- Bars and texts ----------------------------------------------------------
@@ -406,7 +428,7 @@ void ParetoData::ComposeTexts(std::string_view dashboardTitle, const ParetoArray
         a += " (Based upon the Category " + settings_.strCategoryNames[static_cast<std::size_t>(show - 1)] + ")";
     }
     texts.strAxisTextA[1].clear();
-    texts.strAxisTextB[0] = "Range from " + array.labels.front() + " to " + array.labels.back();
+    texts.strAxisTextB[0] = "Range from " + array.Label(0) + " to " + array.Label(array.P);
     std::string& b = texts.strAxisTextB[1];
     b = settings_.blnSumValues != 0 ? "Sum of the Values of the Points" : "Count of the Number of Points";
     if (settings_.blnManualLimits != 0) {

@@ -1,9 +1,10 @@
 #pragma once
 // The data side of the Pareto chart: from the point tables the display keeps
 // for the chart dials to the bars, tallest first, with the chart's title and
-// axis texts. Each chart's table is read once per drawing into typed columns
-// (ParetoPoints); a category is a filter over those columns, never a copy of
-// them. Qt-free and independent of drawing, so it is tested as tables.
+// axis texts. Each chart's flags and values are read once per drawing
+// (ParetoPoints), its labels, symbols and limits straight from the display's
+// table; a category is a filter over those, never a copy of them. Qt-free and
+// independent of drawing, so it is tested as tables.
 #include <array>
 #include <functional>
 #include <optional>
@@ -90,35 +91,45 @@ class ParetoCategoryFilter {
     // Tells the category type's message, when it has one; true then (every
     // point stays).
     bool TellUnknownType() const;
-    // Search texts: categories 1 to `count` a label (lower case) belongs to,
-    // worked out once per distinct label of the drawing; null for other types.
-    const std::vector<char>* LabelCategories(const std::string& lowerLabel, Integer count) const;
+    // Whether categories go by the points' labels (search texts).
+    bool ByLabel() const { return rule_ == Rule::kExact || rule_ == Rule::kContains; }
+    // Search texts: categories 1 to `count` a label belongs to, worked out
+    // once per distinct label of the drawing (the label's text, in a point
+    // table, must outlive the filter); null for other types.
+    const std::vector<char>* LabelCategories(std::string_view label, Integer count) const;
 
   private:
     enum class Rule { kSymbol, kWeekday, kMonth, kQuarter, kExact, kContains, kNone };
     Rule RuleOf(const ParetoSettings& settings);
     bool Belongs(const ParetoPoints& points, const std::vector<Long>& keys, std::size_t j,
                  Integer k) const;
+    // The search text rule for a label in lower case (made when a category
+    // asks, never kept with the points).
+    bool LabelBelongs(std::string_view lowerLabel, std::size_t slot) const;
 
     const ParetoSettings& settings_;
     ParetoMessages& messages_;
     std::string message_;  // told on every use when the rule is none
     Rule rule_ = Rule::kNone;
     std::vector<Long> symbolRefs_;  // category k at k - 1
-    std::vector<std::string> searchTexts_;
-    mutable std::unordered_map<std::string, std::vector<char>> labelCategories_;
+    std::vector<std::string> searchTexts_;  // lower case
+    mutable std::unordered_map<std::string_view, std::vector<char>> labelCategories_;
 };
 
-// The Pareto array: labels 0 to P, bar references and cells (k, j).
+// The Pareto array: labels 0 to P, bar references and cells (k, j). The
+// labels are the label chart's own (read while the chart list lives), or run
+// numbers when the charts' labels disagree.
 struct ParetoArray {
     Integer K = 0;
     Long P = -1;
-    std::vector<std::string> labels;
+    const ParetoPoints* labelChart = nullptr;
+    bool runNumbers = false;
     std::vector<Integer> references;  // bar k at k - 1
     std::vector<Single> cells;        // (k, j) at (k - 1) * (P + 1) + j
     Single& Cell(Integer k, Long j) {
         return cells[static_cast<std::size_t>((k - 1) * (P + 1) + j)];
     }
+    std::string Label(Long j) const;  // cell (0, j)
 };
 
 // What a drawing shows: bars in drawing order and the texts.

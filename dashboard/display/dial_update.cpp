@@ -57,11 +57,12 @@ void FillSymbols(DialRecord& dial, Integer code) {
 }
 
 // The reader's point data as the document keeps it: typed columns, none
-// for a chart without points.
-std::shared_ptr<const PointTable> PointDataOf(
-    const std::optional<tallyscope::ReadDataAndLabels>& data) {
+// for a chart without points. Dials over one chart hold its labels once.
+std::shared_ptr<const PointTable> PointDataOf(const tallyscope::DialInfo& info,
+                                              const DashboardDocument& document) {
+    const std::optional<tallyscope::ReadDataAndLabels>& data = info.vReadDataAndLabels;
     if (!data || data->Count() == 0) return nullptr;
-    return std::make_shared<const PointTable>(*data);
+    return MakePointTable(*data, info.intChartCType, document.DialChartData);
 }
 
 TargetList TargetsOf(const std::vector<std::string>& targets) {
@@ -238,7 +239,7 @@ class UpdateRun {
         const bool blankLimit = info.strUCLText == " " || info.strLCLText == " ";
         if (info.blnUCLToBeChecked == 0 && !blankLimit) info.strUCLText = Parenthesised(info.strUCLText);
         if (info.blnLCLToBeChecked == 0 && !blankLimit) info.strLCLText = Parenthesised(info.strLCLText);
-        doc_.DialChartData.at(static_cast<std::size_t>(i)) = PointDataOf(info.vReadDataAndLabels);
+        doc_.DialChartData.at(static_cast<std::size_t>(i)) = PointDataOf(info, doc_);
         dial.sngUCL = info.sngUCL;
         dial.strUCLText = info.strUCLText;
         dial.sngLCL = info.sngLCL;

@@ -14,9 +14,6 @@ using platform::Divide;
 using platform::Sqr;
 using platform::StoreSingle;
 
-// A u chart point without a divisor plots far above any limit.
-constexpr Single kRateWithoutDivisor = 1e10f;
-
 // What one pass over a subgroup's observations finds.
 struct SubgroupValues {
     Long nAll = 0;      // present values, counted or not (flag not 0)

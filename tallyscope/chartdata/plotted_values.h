@@ -7,6 +7,10 @@
 
 namespace tallyscope {
 
+// A u chart point without a divisor plots far above any limit, at this
+// marker: it has no rate.
+inline constexpr platform::Single kRateWithoutDivisor = 1e10f;
+
 // The plotted values of point k: a subgroup index (0 To NSam) for a subgroup
 // chart, an observation index (0 To TNVal) otherwise. The arrays must be sized
 // for the chart's counts and the point's flags set. For a CuSum chart the sums

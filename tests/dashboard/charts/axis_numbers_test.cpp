@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -73,6 +74,45 @@ TEST(ScalesTest, SixtyFiveClassGivesFourteenIntervalsOfFive) {
     EXPECT_EQ(2, axis.labelInterval);
 }
 
+// Tiny values beside ordinary ones, and values at the ends of the Single
+// range: the axis holds the data, in 10 to 55 ticks as usual, and its real
+// ends and labels are finite.
+TEST(ScalesTest, EveryPairOfFiniteSinglesHasAnAxis) {
+    constexpr float kLargest = 3.4028235e38f;
+    constexpr float kTiny = 1.4e-45f;  // the smallest Single above 0
+    const std::vector<std::pair<float, float>> cases = {
+        {1e-38f, 3.5f},       {1.2e-38f, 1e-38f},     {kTiny, kLargest},    {-kLargest, kLargest},
+        {kLargest, kLargest}, {-kLargest, -kLargest}, {-kLargest, -1e-38f}, {kTiny, kTiny},
+        {-1e-30f, 5},         {1e-20f, 1e20f},        {0, kLargest},        {-kLargest, 0}};
+    for (const auto& [min, max] : cases) {
+        SCOPED_TRACE(::testing::Message() << min << " to " << max);
+        AxisScale axis;
+        axis.upper = std::max(min, max);
+        axis.lower = std::min(min, max);
+        ASSERT_NO_THROW(scales(axis)) << min << " " << max;
+        const double bottom = AxisReal(axis.lower, axis.exponent);
+        const double top = AxisReal(axis.upper, axis.exponent);
+        EXPECT_LE(bottom, std::min(min, max) + std::fabs(std::min(min, max)) * 1e-6) << min;
+        EXPECT_GE(top, std::max(min, max) - std::fabs(std::max(min, max)) * 1e-6) << max;
+        EXPECT_LT(bottom, top) << min << " " << max;
+        EXPECT_GE(axis.tickIntervals, 10) << min << " " << max;
+        EXPECT_LE(axis.tickIntervals, 55) << min << " " << max;
+        const float tick = axis.tickStep * axis.tickUnit;
+        EXPECT_FALSE(NeatNumStep(axis.lower, axis.tickIntervals * tick, axis.exponent).empty());
+    }
+}
+
+TEST(ScalesTest, LimitsInFarApartPowersKeepTheirRealValues) {
+    // 1E-38 beside 3.5 counts in the larger power: the bottom stays 1E-38.
+    AxisScale axis;
+    axis.upper = 3.5f;
+    axis.lower = 1e-38f;
+    scales(axis);
+    EXPECT_FLOAT_EQ(1e-38f, static_cast<float>(AxisReal(axis.lower, axis.exponent)));
+    EXPECT_FLOAT_EQ(3.5f, static_cast<float>(AxisReal(axis.upper, axis.exponent)));
+    EXPECT_EQ(35, axis.tickIntervals);
+}
+
 struct NtintCase {
     float a, t, e;
 };
@@ -135,8 +175,8 @@ TEST_F(NeatNumTest, StepAtZeroOfANegativeAxisIsZero) {
         {-5, 5.0000005f, 0, "0"},  // sum is a rounding error away from 0
         {-500, 500, -2, "0"},      // exactly 0
         {0, 1e-9f, 0, "1E-9"},     // ll = 0 always writes the sum
-        {-500, 600, -2, "1"},
-        {1000, 500, -2, "15"}};
+        {-500, 600, -2, "1"},     {1000, 500, -2, "15"},
+        {1e-35f, 3500, -2, "35"}};  // a ratio beyond the Single range is no zero
     for (const auto& locale : {platform::PeriodLocale(), platform::CommaLocale()}) {
         platform::SetCurrentLocale(locale);
         for (const StepCase& c : cases) EXPECT_EQ(c.text, NeatNumStep(c.ll, c.stp, c.pt)) << c.ll;

@@ -42,8 +42,9 @@ struct DialSpec {
 // A dial's point table from the texts of each point's eight rows (by the
 // reader's indices: value, flag, label, symbol, full-date label, UCL, centre,
 // LCL), in the locale's number form; an empty or non-number limit is none.
+// `chartType`: the chart's type code (-5 a u chart).
 inline std::shared_ptr<const PointTable> TextPointTable(
-    const std::vector<std::array<std::string, 8>>& points) {
+    const std::vector<std::array<std::string, 8>>& points, Integer chartType = 0) {
     tallyscope::ReadDataAndLabels data;
     data.Resize(static_cast<Long>(points.size()));
     auto number = [](const std::string& text) { return platform::ParseLocaleNumber(text); };
@@ -63,7 +64,7 @@ inline std::shared_ptr<const PointTable> TextPointTable(
         data.Centre[j] = limit(rows[6]);
         data.LCL[j] = limit(rows[7]);
     }
-    return std::make_shared<const PointTable>(data);
+    return std::make_shared<const PointTable>(data, chartType);
 }
 
 inline constexpr Long kWhite = 0xFFFFFF;

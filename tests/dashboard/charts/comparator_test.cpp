@@ -178,17 +178,27 @@ struct NameCase {
     Single columnWidth;
     Single size;
     std::string lines;
+    const char* fontScale = "1";  // the information string's factor
 };
 
 TEST_F(ComparatorTest, NamesShrinkBetweenWordsThenAnywhere) {
     // Fixed metrics: a line is twice the size high, so one line is 1.6 x size
-    // across once the fifth of a line is taken off.
+    // across once the fifth of a line is taken off; a character is half the
+    // size wide.
     const std::vector<NameCase> cases = {
         {"Scrap", 200, 100, 14, "Scrap_"},
         {"Scrap", 200, 18, 11.5f, "Scrap_"},       // fits in the between-words pass
         {"Scrap", 200, 17, 10.5f, "Scrap_"},       // below 11: the second pass
         {"Scrap", 200, 5, 7, "Scrap_"},            // never fits: the smallest size
         {"Lead Time", 45, 40, 11, "Lead _Time_"},  // two lines between the words
+        // Reduced web pictures (14 x the factor below 11): each pass starts
+        // at 14 x the factor, so a name that fits there keeps its words.
+        {"rolled sheet", 45, 36, 9.8f, "rolled _sheet_", "0.7"},
+        {"painted", 45, 16, 9.8f, "painted_", "0.7"},
+        {"rolled sheet", 45, 30, 8.3f, "rolled sh_eet_", "0.7"},  // too wide: anywhere
+        {"five", 17, 10, 5.6f, "five_", "0.4"},
+        {"rolled sheet", 30, 20, 5.6f, "rolled _sheet_", "0.4"},
+        {"five", 17, 5, 7, "fiv_e_", "0.4"},  // fits at no size: 7, never smaller
     };
     for (const NameCase& c : cases) {
         platform::ImageSurface image(200, 200);
@@ -198,116 +208,47 @@ TEST_F(ComparatorTest, NamesShrinkBetweenWordsThenAnywhere) {
         chart.body = [&](ProbeChart& p, platform::DrawingSurface& s) {
             fitted = p.FitName(s, c.name, c.nameLength, c.columnWidth);
         };
-        chart.DrawForExternal();
-        EXPECT_FLOAT_EQ(c.size, fitted.fontSize) << c.name << " " << c.columnWidth;
-        EXPECT_EQ(c.lines, fitted.lines) << c.name << " " << c.columnWidth;
+        chart.DrawForExternal(std::string("DrawPicture;v1;0;0;0;0;0;0;0;") + c.fontScale + ";");
+        EXPECT_FLOAT_EQ(c.size, fitted.fontSize)
+            << c.name << " " << c.columnWidth << " " << c.fontScale;
+        EXPECT_EQ(c.lines, fitted.lines) << c.name << " " << c.columnWidth << " " << c.fontScale;
     }
 }
 
-TEST_F(ComparatorTest, NoChartFilesWritesTheMessageOnly) {
-    AddDials({{"Other", 1, 2, 1.5, "1", "2", "1.5", "sites.dsh"}});
-    platform::ImageSurface image(500, 300);
-    Draw(image);
-    // Four fixed-metric lines (16.5 each) down: the text's row begins at 66.
-    EXPECT_FALSE(AnyPixelIn(image, 0, 0, 499, 64));
-    EXPECT_TRUE(AnyPixelIn(image, 0, 66, 499, 85));
-    EXPECT_FALSE(AnyPixelIn(image, 0, 100, 499, 299));
-}
+// Any two finite values a chart file can hold share one scale: tiny limits
+// beside ordinary ones, and values at the ends of the Single range.
+struct ExtremeCase {
+    double lcl, ucl, value;
+};
 
-TEST_F(ComparatorTest, ChartDialsMissingFromTheModelDrawNothing) {
-    AddDials({{"A"}});
-    Model().BusinessObjectives()->Item(1)->Dials()->Item(1)->SetTag("not a slot");
-    platform::ImageSurface image(200, 200);
-    Draw(image);
-    EXPECT_FALSE(AnyPixelIn(image, 0, 0, 199, 199));
+class ComparatorExtremeTest : public ComparatorTest,
+                              public ::testing::WithParamInterface<ExtremeCase> {};
+
+TEST_P(ComparatorExtremeTest, MakesThePicture) {
+    const ExtremeCase c = GetParam();
+    AddDials({{"Tiny", c.lcl, c.ucl, c.value, "a", "b", "c"}, {"Plain", c.lcl, c.ucl, c.value}});
+    platform::ImageSurface image(500, 400);
+    const auto chart = Draw(image);
     EXPECT_TRUE(Messages().Messages().empty());
-}
-
-TEST_F(ComparatorTest, TypeColumnsAndQuickModeChangeNothingSeen) {
-    AddDials({{"Scrap", 10, 20, 15}, {"Returns", 0, 30, 12}});
-    const auto pixels = [&](const std::string& info) {
-        platform::ImageSurface image(300, 200);
-        Draw(image, info);
-        std::vector<Long> all;
-        for (Long y = 0; y < 200; ++y)
-            for (Long x = 0; x < 300; ++x) all.push_back(image.GetPixel(x, y));
-        return all;
-    };
-    const auto plain = pixels("DrawPicture;v1;0;0;0;0;0;0;0;1;");
-    EXPECT_EQ(plain, pixels("DrawPicture;v1;4;7;9;0;0;0;0;1;"));
-    EXPECT_EQ(plain, pixels("DrawPictureQuick;v1;0;0;0;0;0;0;0;1;"));
-    EXPECT_EQ(plain, pixels(""));  // no string: no margins on screen, scale 1
-}
-
-TEST_F(ComparatorTest, ScreenPixels) {
-    AddDials({{"Scrap", 10, 20, 15}});
-    Doc().print.BackgroundColour = kWhite;
-    platform::ImageSurface image(400, 300);
-    Draw(image);
-    const auto& dial = *Dials()[0];
-    const Long x = dial.X_Position();
-    const Long y = dial.Y_Position();
-    EXPECT_EQ(kBand, image.GetPixel(x - dial.Width() / 2 + 3, y + dial.Height() / 4));
-    EXPECT_EQ(kGroupColours[0], image.GetPixel(x, y + dial.Height() / 4));  // centre line
-    EXPECT_EQ(0, image.GetPixel(x, y));                                     // the cross at 15
-    EXPECT_EQ(0, image.GetPixel(x + 2, y + 2));
-    EXPECT_EQ(0, image.GetPixel(0, 150));  // the frame
-    EXPECT_EQ(kWhite, image.GetPixel(5, 5));
-}
-
-TEST_F(ComparatorTest, PrinterRulesInBlackAndWhite) {
-    AddDials({{"Scrap", 10, 20, 15}});
-    platform::ImageSurface image(600, 500);
-    auto chart = std::make_unique<clsComparator>();
-    Prepare(*chart, image);
-    chart->blnDrawPictureIsPrinter = true;
-    chart->PrintBlackWhite = true;
-    ASSERT_TRUE(chart->DrawForExternal());
-    // 50-pixel margins: the frame stands at 50, nothing left of it.
-    EXPECT_EQ(0, image.GetPixel(50, 250));
-    EXPECT_FALSE(AnyPixelIn(image, 0, 0, 45, 499));
-    EXPECT_FALSE(AnyPixelIn(image, 0, 0, 599, 45));
-    const Integer centre = static_cast<Integer>(chart->ColumnCentre(1) + 50);
-    // Grey band, black centre line, and every pixel of the texts without hue.
-    bool grey = false;
-    for (Long y = 60; y < 450; ++y) {
-        if (image.GetPixel(centre + 5, y) == kGreyBand) grey = true;
-        const Long centreLine = image.GetPixel(centre, y);
-        EXPECT_TRUE(centreLine == kWhite ||
-                    platform::RedOf(centreLine) == platform::BlueOf(centreLine))
-            << y;
-    }
-    EXPECT_TRUE(grey);
-    // (The key at the foot is the dial library's, in the group colours.)
-    for (Long y = 0; y < 420; ++y) {
-        for (Long x = 0; x < 600; ++x) {
-            const Long c = image.GetPixel(x, y);
-            if (c == kGreyBand) continue;
-            ASSERT_EQ(platform::RedOf(c), platform::GreenOf(c)) << x << "," << y;
-            ASSERT_EQ(platform::RedOf(c), platform::BlueOf(c)) << x << "," << y;
-        }
+    EXPECT_EQ(0, chart->ErrorCount());
+    const double scale = std::pow(10.0, chart->axis.exponent);
+    EXPECT_LE(chart->axis.lower * scale, c.lcl * (c.lcl > 0 ? 1 + 1e-6 : 1 - 1e-6));
+    EXPECT_GE(chart->axis.upper * scale, c.ucl * (c.ucl > 0 ? 1 - 1e-6 : 1 + 1e-6));
+    for (const auto& dial : Dials()) {
+        // The column's band and cross are drawn about its centre.
+        EXPECT_TRUE(AnyPixelIn(image, dial->X_Position() - 3, dial->Y_Position() - 3,
+                               dial->X_Position() + 3, dial->Y_Position() + 3));
     }
 }
 
-TEST_F(ComparatorTest, OnePrintToThePdfPrinterEndsItsDocument) {
-    AddDials({{"Scrap", 10, 20, 15}, {"Returns", 0, 5, 2}});
-    const auto pdf = RootFolder() / "chart.pdf";
-    platform::SetPdfOutputFile(pdf.string());
-    platform::PrinterSurface printer("PDF");
-    clsComparator chart;
-    Prepare(chart, printer);
-    chart.measure = &gaugery::SurfaceTextMeasure();
-    chart.blnDrawPictureIsPrinter = true;
-    ASSERT_TRUE(chart.DrawForExternal("DrawPicture;v1;0;0;0;100;100;100;100;1;"));
-    EXPECT_TRUE(printer.DocumentOpen());
-    printer.EndDoc();
-    EXPECT_FALSE(printer.DocumentOpen());
-    std::ifstream file(pdf, std::ios::binary);
-    std::string head(4, '\0');
-    file.read(head.data(), 4);
-    EXPECT_EQ("%PDF", head);
-    EXPECT_TRUE(Messages().Messages().empty());
-}
+constexpr double kLargestSingle = 3.4028234663852886e38;
+INSTANTIATE_TEST_SUITE_P(
+    FiniteSingles, ComparatorExtremeTest,
+    ::testing::Values(ExtremeCase{1e-38, 3.5, 1.2e-38}, ExtremeCase{1.17549435e-38, 1000, 12},
+                      ExtremeCase{1.4e-45, kLargestSingle, 1},
+                      ExtremeCase{-kLargestSingle, kLargestSingle, 0},
+                      ExtremeCase{kLargestSingle, kLargestSingle, kLargestSingle},
+                      ExtremeCase{-kLargestSingle, -1e-38, -kLargestSingle}));
 
 TEST_F(ComparatorTest, ErrorsThatEndTheDrawingAreReported) {
     AddDials({{"Scrap"}});

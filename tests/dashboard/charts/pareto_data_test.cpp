@@ -17,10 +17,10 @@ struct Pt {
 };
 
 // A point table from the texts of each point's rows.
-std::shared_ptr<const PointTable> Table(const std::vector<Pt>& points) {
+std::shared_ptr<const PointTable> Table(const std::vector<Pt>& points, Integer chartType = 0) {
     std::vector<std::array<std::string, 8>> rows;
     for (const Pt& p : points) rows.push_back({p.value, p.in, p.label, p.symbol, p.full, p.ucl, "", p.lcl});
-    return TextPointTable(rows);
+    return TextPointTable(rows, chartType);
 }
 
 class ParetoDataTest : public ChartTest {
@@ -109,6 +109,42 @@ TEST_F(ParetoDataTest, MakeTypesCountByDirectionAndReversal) {
         EXPECT_EQ(Bar(dial), c.count);
     }
     EXPECT_TRUE(shown_.empty());
+}
+
+// A u chart point without a divisor plots at the 1E10 marker: it has no
+// rate, so it adds to no sum and no count under any make type, for bars as
+// charts and as categories, while it keeps its place in the run of points.
+// The same values on another chart type are values.
+TEST_F(ParetoDataTest, AUChartPointWithoutADivisorAddsNothing) {
+    const std::vector<Pt> rates = {{"1.5", "1", "a", "1", "", "3", "0"},
+                                   {"2", "1", "b", "1", "", "3", "0"},
+                                   {"1E10", "1", "c", "1", "", "3", "0"}};
+    struct Case {
+        Integer chartType;
+        Long makeType;
+        bool sum;
+        bool barsAreCharts;
+        Single bar;
+    } cases[] = {
+        {-5, 0, true, true, 3.5f}, {-5, 0, false, true, 2},    {-5, 1, false, true, 0},
+        {-5, 3, true, true, 0},    {-5, 4, false, true, 2},    {-5, 0, true, false, 3.5f},
+        {-5, 4, false, false, 2},  {-1, 0, true, true, 1e10f}, {-1, 1, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.chartType << " make " << c.makeType
+                                          << " sum " << c.sum << " charts " << c.barsAreCharts);
+        Doc().intHighestDial = -1;
+        const Integer dial = AddChart(rates);
+        Doc().DialChartData[static_cast<std::size_t>(dial)] = Table(rates, c.chartType);
+        if (!c.barsAreCharts) Categories({""}, 2, "nx");  // every labelled point
+        Doc().Pareto.blnBarsAreCharts = c.barsAreCharts ? platform::kTrue : platform::kFalse;
+        Doc().Pareto.lngMakeType = c.makeType;
+        Doc().Pareto.blnSumValues = c.sum ? platform::kTrue : platform::kFalse;
+        ASSERT_TRUE(Prepare());
+        EXPECT_EQ(Bar(c.barsAreCharts ? dial : 1), c.bar);
+        EXPECT_EQ(data_->texts.strAxisTextB[0], "Range from a to c");
+        EXPECT_EQ(Doc().DialChartData[static_cast<std::size_t>(dial)]->Number(0, 2), 1e10);
+    }
 }
 
 TEST_F(ParetoDataTest, MakeTypeFiveWithoutDirectionDropsThePointsFromTheLastPointNumber) {

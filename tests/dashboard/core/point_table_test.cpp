@@ -60,6 +60,52 @@ TEST(PointTable, CellsOutsideTheTableRaiseError9) {
     EXPECT_EQ(test_support::ErrorOf([&] { (void)table.Label(tallyscope::RDAI_Data, 0); }), 9);
 }
 
+// Dials over one chart file hold its labels once; a table whose labels
+// differ anywhere (a label, or a full-date label) keeps its own.
+TEST(PointTable, TablesWithTheSameLabelsShareThem) {
+    const ReadDataAndLabels data = ThreePoints();
+    ReadDataAndLabels otherLabel = data;
+    otherLabel.Labels[2] = "Apr";
+    otherLabel.FullDateLabels[2] = "Apr";
+    ReadDataAndLabels otherFullDate = data;
+    otherFullDate.FullDateLabels[0] = "01/01/2026";
+    ReadDataAndLabels otherValues = data;
+    otherValues.Data = {1, 2, 3};
+    std::vector<std::shared_ptr<const PointTable>> dials(4);
+    dials[1] = MakePointTable(data, 0, dials);
+    struct Case {
+        const ReadDataAndLabels* read;
+        bool shared;
+    };
+    for (const Case& c : {Case{&data, true}, Case{&otherValues, true}, Case{&otherLabel, false},
+                          Case{&otherFullDate, false}}) {
+        const auto table = MakePointTable(*c.read, 0, dials);
+        EXPECT_EQ(c.shared, table->Labels() == dials[1]->Labels());
+        for (Long row = 0; row < tallyscope::kReadDataRowCount; ++row) {
+            for (Long point = 0; point < 3; ++point) {
+                EXPECT_EQ(table->Item(row, point), c.read->Item(row, point));
+            }
+        }
+    }
+}
+
+// A u chart plots a point without a divisor at the 1E10 marker: that point
+// has no rate. Another chart type's 1E10 is a value like any other.
+TEST(PointTable, AUChartsMarkerIsNoRate) {
+    ReadDataAndLabels data = ThreePoints();
+    data.Data = {1.5, 1e10, 2};
+    for (const auto& [type, expected] :
+         {std::pair{platform::Integer{-5}, true}, std::pair{platform::Integer{-1}, false},
+          std::pair{platform::Integer{-4}, false}}) {
+        const PointTable table(data, type);
+        EXPECT_FALSE(table.HasNoRate(0));
+        EXPECT_EQ(expected, table.HasNoRate(1)) << type;
+        EXPECT_EQ(table.Number(tallyscope::RDAI_Data, 1), 1e10);  // the marker stays
+        EXPECT_FALSE(table.IsEmpty(tallyscope::RDAI_UCL, 0));
+        EXPECT_TRUE(table.IsEmpty(tallyscope::RDAI_UCL, 1));
+    }
+}
+
 TEST(PointTable, TakesFewBytesPerPoint) {
     ReadDataAndLabels data;
     constexpr Long kPoints = 10000;
