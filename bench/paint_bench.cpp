@@ -5,12 +5,19 @@
 // primitives (recorded through a surface without pixel memory) on an image of
 // the same size. The display repaints on every update, so a pass should stay
 // close to that floor (aim: at most 1.3 times it round the ellipse).
+//
+// A damaged or hostile file's 50 MB title: every text is measured and drawn
+// as its first 64K characters, so the paint takes about as long as one of an
+// ordinary dashboard; its time and the process's peak memory are reported
+// (it runs first, so the peak is its own and the title's).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "bench/paint_bench_support.h"
 #include "platform/stores/settings.h"
@@ -40,6 +47,28 @@ std::shared_ptr<gaugery::clsDashboard> DashboardOnFullHd(bool tiled) {
     return dashboard;
 }
 
+// The process's peak resident memory so far, in MB.
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_PaintFiftyMegabyteTitle(benchmark::State& state) {
+    constexpr std::size_t kTitleBytes = 50u << 20;
+    StartApplication();
+    auto dashboard = paint_bench::LargeDashboard(false);
+    std::string title;
+    title.reserve(kTitleBytes);
+    while (title.size() < kTitleBytes) title += "Quality of all plants, all lines and all shifts ";
+    title.resize(kTitleBytes);
+    dashboard->SetTitle(std::move(title));
+    dashboard->SetPictureBox(std::make_shared<platform::ImageSurface>(1920, 1080));
+    for (auto _ : state) dashboard->Paint();
+    state.counters["title_MB"] = static_cast<double>(kTitleBytes) / (1 << 20);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+
 void PaintLargeDashboard(benchmark::State& state, bool tiled) {
     const auto dashboard = DashboardOnFullHd(tiled);
     for (auto _ : state) dashboard->Paint();
@@ -59,6 +88,7 @@ void BM_ReplayEllipse300(benchmark::State& state) { ReplayLargeDashboard(state, 
 void BM_PaintTiles300(benchmark::State& state) { PaintLargeDashboard(state, true); }
 void BM_ReplayTiles300(benchmark::State& state) { ReplayLargeDashboard(state, true); }
 
+BENCHMARK(BM_PaintFiftyMegabyteTitle)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PaintEllipse300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayEllipse300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintTiles300)->Unit(benchmark::kMillisecond);

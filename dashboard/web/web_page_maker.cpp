@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
-#include <filesystem>
 
 #include "dashboard/core/dont_show_again.h"
 #include "dashboard/core/msg_input_boxes.h"
@@ -148,7 +147,10 @@ void ShowParetoCategory(DashboardDocument& document, Integer category) {
     document.Pareto.blnBarsAreCharts = category > 0 ? platform::kTrue : platform::kFalse;
 }
 
-// Draws and exports one picture of a page; false when it was not made.
+// Draws and exports one picture of a page; false, after saying why, when it
+// was not made. The old picture stays until the new one is complete: the
+// save replaces it in one piece, and a drawing or save that fails leaves it
+// as it was.
 bool MakePicture(Run& run, std::size_t row, Integer category, std::vector<PagePicture>& pictures,
                  std::string& maps) {
     const ImageRow& image = run.plan.rows[row];
@@ -157,8 +159,6 @@ bool MakePicture(Run& run, std::size_t row, Integer category, std::vector<PagePi
     if (category >= 0) ShowParetoCategory(run.document, category);
     const std::string path =
         PicturePath(run.names, image, categoryPart, run.web.RemoveSpacesLowercaseFilenames);
-    std::error_code ignored;
-    std::filesystem::remove(platform::ToFsPath(path), ignored);
     platform::ImageSurface* surface =
         run.canvas.DrawPicture(image.width, image.height, FontFactor(run.plan, image, run.layout));
     if (surface == nullptr) {
@@ -167,34 +167,42 @@ bool MakePicture(Run& run, std::size_t row, Integer category, std::vector<PagePi
     }
     const bool firstPicture = pictures.empty();
     const std::string buttons = firstPicture ? PaintResizeButtons(run, row, *surface) : "";
-    bool made = true;
     try {
         surface->SaveImage(path, "JPEG", static_cast<int>(std::clamp<Long>(run.web.Quality, 0, 100)));
-    } catch (const platform::RuntimeError&) {
-        made = false;
+    } catch (const platform::RuntimeError& error) {
+        ShowTimedErrorBox("The picture could not be made:\r\n" + path + "\r\n\r\n" +
+                              std::to_string(error.Number()) + ": " + error.Description(),
+                          "Error Making Web Page Files");
+        return false;
     }
     const std::string mapName = "imagemap" + categoryPart;
     maps += GetHTMLImageMap(run.document, run.web, run.canvas.LastDrawing(),
                             {image.page, mapName, run.names.chartPageFolder,
                              run.options.showMsgBoxAtEnd, buttons, image.sizePart});
     pictures.push_back({path, mapName});
-    return made;
+    return true;
 }
 
 // Makes one page with its pictures; `made` turns false when a picture
-// failed. False when the page could not be written (no further page is made).
+// failed, and the page is then left as it was, with the pictures it links
+// to. False when the page could not be written (no further page is made).
 bool MakePage(Run& run, std::size_t row, bool& made) {
     const ImageRow& image = run.plan.rows[row];
     run.lastPage = image.page;
     std::vector<PagePicture> pictures;
     std::string maps;
+    bool picturesMade = true;
     if (IsParetoCategoryPage(run.document)) {
         for (Integer c = 0; c <= run.document.Pareto.intCategoryCount; ++c) {
-            made = MakePicture(run, row, c, pictures, maps) && made;
+            picturesMade = MakePicture(run, row, c, pictures, maps) && picturesMade;
         }
         ShowParetoCategory(run.document, 0);
     } else {
-        made = MakePicture(run, row, -1, pictures, maps) && made;
+        picturesMade = MakePicture(run, row, -1, pictures, maps);
+    }
+    if (!picturesMade) {
+        made = false;
+        return true;
     }
     return MakeHTML(PageContentFor(run.document, run.web, image.page, std::move(pictures),
                                    std::move(maps)));

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "gaugery/model/printer_geometry.h"
+#include "platform/drawing/shown_text.h"
 
 namespace gaugery {
 
@@ -68,7 +69,10 @@ std::size_t Destination::CurrentFontNumber() {
     return lastFont_ = fonts_.size() - 1;
 }
 
-Single Destination::Measured(std::string_view text, Measure measure) {
+Single Destination::Measured(std::string_view whole, Measure measure) {
+    // Hashed, kept and measured as shown: a title of megabytes would
+    // otherwise be copied into the table at every size tried.
+    const std::string_view text = platform::ShownText(whole);
     const std::size_t font = CurrentFontNumber();
     const std::size_t hash = std::hash<std::string_view>{}(text) ^
                              ((font * 2 + static_cast<std::size_t>(measure)) * 0x9E3779B97F4A7C15u);
@@ -88,7 +92,7 @@ Single Destination::Measured(std::string_view text, Measure measure) {
 void Destination::PrintAt(Double x, Double y, std::string_view text) {
     surface_.SetCurrentX(static_cast<Single>(x));
     surface_.SetCurrentY(static_cast<Single>(y));
-    surface_.Print(text);
+    surface_.Print(platform::ShownText(text));
 }
 
 const DrawingArea& CurrentDrawingArea() { return DrawingAreaOfThread(); }

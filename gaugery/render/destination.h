@@ -51,7 +51,8 @@ class Destination {
     const RenderSettings& Settings() const { return settings_; }
 
     // Measured once per font and text in a pass: fitting a font measures the
-    // same few texts at the same sizes on dial after dial.
+    // same few texts at the same sizes on dial after dial. Texts are measured
+    // and printed as shown (platform::ShownText: their first 64K characters).
     Single TextWidth(std::string_view text) { return Measured(text, Measure::kWidth); }
     Single TextHeight(std::string_view text) { return Measured(text, Measure::kHeight); }
     platform::FontHandle& Font() { return surface_.Font(); }

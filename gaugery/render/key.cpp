@@ -5,6 +5,7 @@
 #include "gaugery/render/ellipse_geometry.h"
 #include "gaugery/render/font_attributes.h"
 #include "gaugery/render/triangles.h"
+#include "platform/drawing/shown_text.h"
 #include "platform/runtime/numbers.h"
 
 namespace gaugery {
@@ -32,14 +33,15 @@ Long DrawKeyEntry(clsBusinessObjective& group, Destination& dest, Long x, Long y
     const Long tx = CLng(x + g);
     dest->SetCurrentX(S(tx));
     group.SetKeyText_X_Left(tx);
-    group.SetKeyText_X_right(CLng(dest.TextWidth(group.Name()) + static_cast<Double>(tx)));
+    const std::string name(platform::ShownText(group.Name()));
+    group.SetKeyText_X_right(CLng(dest.TextWidth(name) + static_cast<Double>(tx)));
     const Single lineHeight = dest.TextHeight("A");
     dest->SetCurrentY(S(y - lineHeight / 2.0));
     group.SetKeyText_Y_Top(CLng(dest->CurrentY()));
     group.SetKeyText_Y_Bottom(CLng(static_cast<Double>(dest->CurrentY()) + lineHeight));
     dest->SetForeColor(group.Colour());
-    dest->Print(group.Name() + "  ", platform::PrintEnd::kKeepLine);
-    return CLng(dest.TextWidth(group.Name() + "XX") + (tx + g));
+    dest->Print(name + "  ", platform::PrintEnd::kKeepLine);
+    return CLng(dest.TextWidth(name + "XX") + (tx + g));
 }
 
 }  // namespace
@@ -54,7 +56,8 @@ void DrawKey(clsDashboard& dashboard, Destination& dest) {
     const Double g = W * 0.025;
     const auto groups = dashboard.BusinessObjectives();
     std::string keyText;
-    for (const auto& group : *groups) keyText += group->Name() + "XX";
+    for (const auto& group : *groups)
+        keyText.append(platform::ShownText(group->Name())).append("XX");
     const Double n = static_cast<Double>(groups->Count());
     SetFontAttributes(keyText, dest, dashboard.BusinessObjectivesFont(), W - (n * g + n * g), band,
                       dashboard.MinKeyFontSize(), 1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/drawing/shown_text.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
@@ -291,7 +292,7 @@ void AutoFitText(Destination& dest, std::string_view text, const Region& region,
                  const CoOrdinate& a, const CoOrdinate& b, TextRegion& result,
                  bool ignoreLineBreaks) {
     std::string prepared;
-    for (const char c : text) {
+    for (const char c : platform::ShownText(text)) {
         if (c == '\n' || (ignoreLineBreaks && c == '\r')) continue;
         prepared += c;
     }

@@ -1,12 +1,14 @@
 #include "gaugery/render/text_measures.h"
 
 #include "gaugery/model/model_errors.h"
+#include "platform/drawing/shown_text.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/numbers.h"
 
 namespace gaugery {
 
-std::vector<std::string> SplitAtCrLf(std::string_view text) {
+std::vector<std::string> SplitAtCrLf(std::string_view whole) {
+    const std::string_view text = platform::ShownText(whole);
     std::vector<std::string> pieces;
     if (text.empty()) return pieces;
     std::size_t begin = 0;

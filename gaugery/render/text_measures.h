@@ -8,7 +8,9 @@
 
 namespace gaugery {
 
-// The pieces of `text` between CR LF pairs; an empty text has no pieces.
+// The pieces of the shown part of `text` (platform::ShownText, cut before it
+// is split, as the surface prints it) between CR LF pairs; an empty text has
+// no pieces.
 std::vector<std::string> SplitAtCrLf(std::string_view text);
 
 // TextWidth of the widest line, rounded half to even; of two equally wide

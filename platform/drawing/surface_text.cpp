@@ -6,6 +6,7 @@
 #include "platform/drawing/qt_font.h"
 #include "platform/drawing/qt_pens.h"
 #include "platform/drawing/qt_picture.h"
+#include "platform/drawing/shown_text.h"
 #include "platform/drawing/surface.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/qt_text.h"
@@ -13,13 +14,6 @@
 namespace platform {
 
 namespace {
-
-// Wider than any picture even at one point: a longer text (a damaged file's
-// title line of megabytes) is cut here, before Qt shapes it whole. The
-// stored text is never cut.
-constexpr std::size_t kLongestShownText = 65536;
-
-std::string_view ShownText(std::string_view text) { return text.substr(0, kLongestShownText); }
 
 // The lines of a text: CR LF, a lone CR and a lone LF each end a line.
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -72,6 +66,8 @@ void DrawingSurface::PrintLine(std::string_view line, const RealisedFont& font) 
     painter.restore();
 }
 
+// A longer text (a damaged file's title line of megabytes) is cut before Qt
+// shapes it whole.
 void DrawingSurface::Print(std::string_view text, PrintEnd end) {
     const std::shared_ptr<const RealisedFont> font = CurrentFont();
     const Double lineHeight = font->metrics.height() * std::fabs(unitsPerPixelY_);

@@ -5,12 +5,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <chrono>
-#include <csignal>
-
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/atomic_file.h"
 #include "platform/services/headless.h"
 #include "platform/stores/settings.h"
 #include "support/fake_programs.h"
@@ -468,22 +468,67 @@ TEST_F(WebPageRunTest, ADamagedChartFileIsReportedOncePerRun) {
 }
 
 // A full disk in the middle of a run: the failure is reported with status 1
-// and what the last run made, the dashboard and the settings stay whole.
-TEST_F(WebPageRunTest, AFailedWriteKeepsTheOldFilesAndFailsTheRun) {
+// and a message, and what the last run made (page and picture), the
+// dashboard and the settings stay byte for byte.
+struct WriteFailureCase {
+    const char* name;
+    rlim_t fileSizeLimit;
+    bool pictureNamed;  // the message names the picture that could not be made
+};
+
+void PrintTo(const WriteFailureCase& c, std::ostream* out) { *out << c.name; }
+
+class WriteFailureTest : public WebPageRunTest,
+                         public ::testing::WithParamInterface<WriteFailureCase> {};
+
+TEST_P(WriteFailureTest, KeepsTheOldFilesAndFailsTheRun) {
+    const WriteFailureCase& c = GetParam();
     ASSERT_EQ(RunJpeg(Example()).exitCode, 0);
     const fs::path page = ExampleFolder() / "Example_dsh.htm";
+    const fs::path picture = ExampleFolder() / "Example_dsh.jpg";
+    // Earlier outputs that a new run would never write: any rewrite shows.
+    WriteBytes(page, ReadBytes(page) + "<!-- the earlier page -->\r\n");
+    QImage earlier(40, 30, QImage::Format_RGB32);
+    earlier.fill(Qt::red);
+    ASSERT_TRUE(earlier.save(QString::fromStdString(picture.string()), "JPEG"));
     const fs::path settings = SettingsFolderPath() / "Batchweave.ini";
     const std::string pageBefore = ReadBytes(page);
+    const std::string pictureBefore = ReadBytes(picture);
     const std::string dashboardBefore = ReadBytes(Example());
     const std::string settingsBefore = ReadBytes(settings);
-    const ProgramRun run = RunJpeg(Example(), 64);
+    ASSERT_GT(c.fileSizeLimit, 0u);
+    const ProgramRun run = RunJpeg(Example(), c.fileSizeLimit);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1) << run.standardError;
     EXPECT_NE(run.standardError.find("rror"), std::string::npos) << run.standardError;
+    if (c.pictureNamed) {
+        const std::size_t said = run.standardError.find("The picture could not be made:");
+        ASSERT_NE(said, std::string::npos) << run.standardError;
+        EXPECT_NE(run.standardError.find(picture.string(), said), std::string::npos)
+            << run.standardError;
+        EXPECT_NE(run.standardError.find("File too large", said), std::string::npos)
+            << run.standardError;
+    }
     EXPECT_EQ(ReadBytes(page), pageBefore);
+    EXPECT_EQ(ReadBytes(picture), pictureBefore);
     EXPECT_EQ(ReadBytes(Example()), dashboardBefore);
     EXPECT_EQ(ReadBytes(settings), settingsBefore);
+    // No half-written picture or page is left beside them.
+    std::vector<std::string> temporaries;
+    for (const auto& entry : fs::directory_iterator(ExampleFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (platform::IsMarkedTemporaryName(name)) temporaries.push_back(name);
+    }
+    EXPECT_EQ(temporaries, std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, WriteFailureTest,
+                         ::testing::Values(
+                             // Nothing can be written, not even the settings.
+                             WriteFailureCase{"NoRoomAtAll", 64, false},
+                             // Room for the settings and the page, not for the picture.
+                             WriteFailureCase{"NoRoomForThePicture", 32 * 1024, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Command-line forms ------------------------------------------------------------
 

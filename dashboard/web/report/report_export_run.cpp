@@ -45,6 +45,11 @@ std::string InsertModeText(Integer insert) {
 
 void Stop(const std::string& message) { ShowMsgBox(message, box::kExclamation); }
 
+// What a reader found wrong, after a stop's own words.
+std::string Detail(const std::string& problem) {
+    return problem.empty() ? "" : "\r\n\r\n" + problem;
+}
+
 // The text up to the next CR, which is dropped with the LF after it.
 std::string TakeLine(std::string& text) {
     const std::size_t cr = text.find('\r');
@@ -122,9 +127,12 @@ std::optional<std::string> ReportExportRun::DashboardExport() {
     const bool paretoPage = document_.DashboardDisplay == display_kind::kPareto && EndsWithLower(jpeg, {"cat0.jpg"});
     const std::string page = paretoPage ? jpeg.substr(0, jpeg.size() - 8) + ".htm"
                                         : jpeg.substr(0, jpeg.size() < 3 ? 0 : jpeg.size() - 3) + "htm";
-    std::string pictures = ReadDashboardJpegsFromHTMLFile(page, request_.choices.hyperlinks == kNoHyperlinks);
+    std::string problem;
+    std::string pictures = ReadDashboardJpegsFromHTMLFile(
+        page, request_.choices.hyperlinks == kNoHyperlinks, &problem);
     if (pictures.empty()) {
-        Stop("I was unable to read the pictures from \r\n" + page + "\r\nPlease check that the web page has been created.");
+        Stop("I was unable to read the pictures from \r\n" + page +
+             "\r\nPlease check that the web page has been created." + Detail(problem));
         return std::nullopt;
     }
     const std::string count = platform::Inp(pictures);
@@ -134,10 +142,11 @@ std::optional<std::string> ReportExportRun::DashboardExport() {
 std::optional<std::string> ReportExportRun::DialAreas() {
     const std::string jpeg = DashboardJpeg();
     if (!RemakeRequiredFiles(document_.strFilePath + "\t" + jpeg + "\t", false)) return std::nullopt;
-    std::string areas = ReadDialsInfoFromHTMLFile(jpeg);
+    std::string problem;
+    std::string areas = ReadDialsInfoFromHTMLFile(jpeg, &problem);
     if (areas.empty()) {
         Stop("I was unable to read the dials information from the htm file for\r\n" + jpeg +
-             "\r\nPlease check that the web page has been created.");
+             "\r\nPlease check that the web page has been created." + Detail(problem));
         return std::nullopt;
     }
     // Areas go to the dials by position: a page made for other dials would

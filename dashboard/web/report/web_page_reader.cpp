@@ -10,6 +10,8 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/item_file.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/out_of_memory.h"
 #include "platform/runtime/text.h"
 
 namespace dashboard::web::report {
@@ -23,19 +25,44 @@ constexpr std::string_view kCrLf = "\r\n";
 // of the picture to points (20 twips each).
 constexpr double kTwipsPerPixel = 15.0;
 constexpr char kMask = '~';
+// A damaged page's text quoted in a message is cut to this many characters.
+constexpr std::size_t kLongestQuote = 40;
+
+// What is wrong with the page, said in a few words; the reader's own, caught
+// at its entry points and never passed on.
+class Damage {
+  public:
+    explicit Damage(std::string what) : what_(std::move(what)) {}
+    const std::string& What() const { return what_; }
+
+  private:
+    std::string what_;
+};
+
+// The runtime's error about a file the reader needs, saying which file.
+platform::RuntimeError Unreadable(std::string_view what, std::string_view path,
+                                  const platform::RuntimeError& error) {
+    return platform::RuntimeError(error.Number(), error.Source(),
+                                  std::string(what) + " \"" + std::string(path) +
+                                      "\" could not be read: " + error.Description());
+}
+
+std::string Quoted(std::string_view text) {
+    if (text.size() <= kLongestQuote) return "\"" + std::string(text) + "\"";
+    return "\"" + std::string(text.substr(0, kLongestQuote)) + "...\"";
+}
 
 // A page read line by line as the old text input did: a line ends at CR LF,
 // a lone CR or a lone LF, and a line end at the very end opens no further line.
 class PageLines {
   public:
-    // False when the page cannot be read.
-    bool Open(std::string_view path) {
+    // Raises the runtime's error, naming the page, when it cannot be read.
+    void Open(std::string_view path) {
         try {
             bytes_ = platform::ReadFileBytes(path);
-        } catch (const platform::RuntimeError&) {
-            return false;
+        } catch (const platform::RuntimeError& error) {
+            throw Unreadable("The page", path, error);
         }
-        return true;
     }
     bool AtEnd() const { return position_ >= bytes_.size(); }
     // The next line without its line end; nothing at the end of the page.
@@ -90,8 +117,9 @@ std::optional<std::array<double, 4>> AreaCoordinates(std::string_view coords) {
     return values;
 }
 
+// Error 6 for a distance no Single can hold.
 std::string Points(double pixels) {
-    return platform::CStr(static_cast<Single>(pixels * kTwipsPerPixel / 20.0));
+    return platform::CStr(platform::CSng(pixels * kTwipsPerPixel / 20.0));
 }
 
 bool IsResizingArea(double x1, std::string_view alt) {
@@ -103,91 +131,80 @@ struct PictureSize {
     Long height = 0;
 };
 
-std::optional<PictureSize> MeasurePicture(std::string_view path) {
+// The picture's size; its loader's error when it cannot be read, naming it.
+PictureSize MeasurePicture(std::string_view path) {
     try {
         const platform::PictureHandle picture = platform::LoadPicture(path);
-        if (picture.IsEmpty()) return std::nullopt;
+        if (picture.IsEmpty()) throw Damage("it holds no picture");
         return PictureSize{picture.PixelWidth(), picture.PixelHeight()};
-    } catch (const platform::RuntimeError&) {
-        return std::nullopt;
+    } catch (const platform::RuntimeError& error) {
+        throw Unreadable("The picture", path, error);
     }
 }
 
 // The whole area tag that starts with `first`, its later lines joined with a
-// blank; nothing when the page ends inside the tag or right after it.
-std::optional<std::string> AreaTag(PageLines& lines, const std::string& first) {
+// blank.
+std::string AreaTag(PageLines& lines, const std::string& first) {
     std::string tag = first;
     std::string last = first;
     while (!EndsWith(RemoveSpacesLowercase(last), "/>")) {
         const auto next = lines.Next();
-        if (!next) return std::nullopt;
+        if (!next) throw Damage("it ends inside an area tag");
         last = *next;
         tag += " " + last;
     }
-    if (lines.AtEnd()) return std::nullopt;
+    if (lines.AtEnd()) throw Damage("it ends right after an area tag, without the end of its map");
     return tag;
 }
 
-// The four result lines of one area tag: "" for a resizing button, nothing
-// when the tag cannot be read.
-std::optional<std::string> AreaLines(const std::string& tag, std::string_view jpegPath, std::string_view pagePath,
-                                     const PictureSize& size) {
-    const auto coords = AreaCoordinates(GetParameterFromHtmLine("coords", tag));
-    if (!coords) return std::nullopt;
+// The area's margins from the picture's edges in points.
+std::string Margins(const std::array<double, 4>& coords, const PictureSize& size,
+                    std::string_view text) {
+    const auto [x1, y1, x2, y2] = coords;
+    try {
+        return Points(x1) + ";" + Points(y1) + ";" + Points(size.width - x2) + ";" +
+               Points(size.height - y2);
+    } catch (const platform::RuntimeError& error) {
+        throw Damage("the area coordinates " + Quoted(text) + " lie outside any picture (" +
+                     error.Description() + ")");
+    }
+}
+
+// The four result lines of one area tag: "" for a resizing button.
+std::string AreaLines(const std::string& tag, std::string_view jpegPath, std::string_view pagePath,
+                      const PictureSize& size) {
+    const std::string coordsText = GetParameterFromHtmLine("coords", tag);
+    const auto coords = AreaCoordinates(coordsText);
+    if (!coords)
+        throw Damage("the area coordinates " + Quoted(coordsText) + " are not four numbers");
     const std::string alt = HtmlTextDecoded(GetParameterFromHtmLine("alt", tag));
-    const auto [x1, y1, x2, y2] = *coords;
-    if (IsResizingArea(x1, alt)) return std::string();
-    const std::string margins =
-        Points(x1) + ";" + Points(y1) + ";" + Points(size.width - x2) + ";" + Points(size.height - y2);
+    if (IsResizingArea((*coords)[0], alt)) return std::string();
+    const std::string margins = Margins(*coords, size, coordsText);
     std::string text = ResolvedAddress(pagePath, GetParameterFromHtmLine("href", tag));
     text.append(kCrLf).append(jpegPath).append(kCrLf).append(alt).append(kCrLf);
     return text + "autosize\t" + margins + "\t" + std::string(kCrLf);
 }
 
-bool FindMapLine(PageLines& lines) {
+void FindMapLine(PageLines& lines) {
     const std::string mapLine = RemoveSpacesLowercase("<map id ='imagemap' name='imagemap'>");
     while (const auto line = lines.Next()) {
-        if (RemoveSpacesLowercase(*line) == mapLine) return true;
+        if (RemoveSpacesLowercase(*line) == mapLine) return;
     }
-    return false;
+    throw Damage("it holds no image map named \"imagemap\"");
 }
 
-}  // namespace
-
-std::string ReadDialsInfoFromHTMLFile(std::string_view strFileNameForJpeg) {
-    const auto size = MeasurePicture(strFileNameForJpeg);
-    if (!size || strFileNameForJpeg.size() < 3) return {};
-    const std::string pagePath =
-        std::string(strFileNameForJpeg.substr(0, strFileNameForJpeg.size() - 3)) + "htm";
+std::string PicturesOfPage(std::string_view strFilenameForHtm, bool blnNoHyperlink) {
     PageLines lines;
-    if (!lines.Open(pagePath) || !FindMapLine(lines)) return {};
-    std::string result;
-    while (const auto line = lines.Next()) {
-        const std::string key = RemoveSpacesLowercase(*line);
-        if (key == "</map>") break;
-        if (key.find("<areashape=") == std::string::npos) continue;
-        const auto tag = AreaTag(lines, *line);
-        if (!tag) return {};
-        const auto area = AreaLines(*tag, strFileNameForJpeg, pagePath, *size);
-        if (!area) return {};
-        result += *area;
-    }
-    return result;
-}
-
-std::string ReadDashboardJpegsFromHTMLFile(std::string_view strFilenameForHtm, bool blnNoHyperlink) {
-    PageLines lines;
-    if (!lines.Open(strFilenameForHtm)) return {};
+    lines.Open(strFilenameForHtm);
     Long count = 0;
     std::string pictures;
     while (const auto line = lines.Next()) {
         if (!StartsWith(RemoveSpacesLowercase(*line), "<img")) continue;
         ++count;
         const std::string source = ResolvedAddress(strFilenameForHtm, GetParameterFromHtmLine("src", *line));
-        // The line after the picture is consumed whatever it holds; a page
-        // that ends on the picture line is a failed read.
+        // The line after the picture is consumed whatever it holds.
         const auto next = lines.Next();
-        if (!next) return {};
+        if (!next) throw Damage("it ends on a picture's line");
         std::string anchor;
         if (StartsWith(RemoveSpacesLowercase(*next), "<a")) anchor = GetParameterFromHtmLine("id", *next);
         if (platform::LCase(anchor) == "cat0") anchor.clear();
@@ -197,6 +214,54 @@ std::string ReadDashboardJpegsFromHTMLFile(std::string_view strFilenameForHtm, b
         pictures.append("autosize").append(kCrLf);
     }
     return platform::CStr(count) + std::string(kCrLf) + pictures;
+}
+
+// Runs one reader over `page`: whatever goes wrong in it (a file that cannot
+// be read, damage in the page, a runtime error, memory running out) gives the
+// empty result, with what went wrong in `problem` when asked for.
+template <typename Read>
+std::string Reading(std::string_view page, std::string* problem, Read&& read) {
+    std::string why;
+    try {
+        return platform::RaisingOutOfMemory(std::forward<Read>(read));
+    } catch (const Damage& damage) {
+        why = "The page \"" + std::string(page) + "\" is damaged: " + damage.What() + ".";
+    } catch (const platform::RuntimeError& error) {
+        why = error.Description();
+    }
+    if (problem != nullptr) *problem = why;
+    return {};
+}
+
+}  // namespace
+
+std::string ReadDialsInfoFromHTMLFile(std::string_view strFileNameForJpeg,
+                                      std::string* strProblem) {
+    const std::string pagePath =
+        std::string(strFileNameForJpeg.substr(
+            0, strFileNameForJpeg.size() < 3 ? 0 : strFileNameForJpeg.size() - 3)) +
+        "htm";
+    return Reading(pagePath, strProblem, [&] {
+        const PictureSize size = MeasurePicture(strFileNameForJpeg);
+        if (strFileNameForJpeg.size() < 3) throw Damage("the picture's name names no page");
+        PageLines lines;
+        lines.Open(pagePath);
+        FindMapLine(lines);
+        std::string result;
+        while (const auto line = lines.Next()) {
+            const std::string key = RemoveSpacesLowercase(*line);
+            if (key == "</map>") break;
+            if (key.find("<areashape=") == std::string::npos) continue;
+            result += AreaLines(AreaTag(lines, *line), strFileNameForJpeg, pagePath, size);
+        }
+        return result;
+    });
+}
+
+std::string ReadDashboardJpegsFromHTMLFile(std::string_view strFilenameForHtm, bool blnNoHyperlink,
+                                           std::string* strProblem) {
+    return Reading(strFilenameForHtm, strProblem,
+                   [&] { return PicturesOfPage(strFilenameForHtm, blnNoHyperlink); });
 }
 
 std::string GetParameterFromHtmLine(std::string_view strParameterName, std::string_view strHtm) {

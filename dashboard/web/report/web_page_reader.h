@@ -5,7 +5,9 @@
 // line shapes the page maker writes (a picture tag and an area's first line
 // each start a line, the map line is named "imagemap", every value read is
 // quoted); they are no general HTML readers. Any failure gives an empty text,
-// which the export turns into its own messages.
+// which the export turns into its own messages; nothing is raised. A reader
+// given `strProblem` puts there what went wrong, naming the file (the page
+// and what is damaged in it, or the file that could not be read).
 #include <string>
 #include <string_view>
 
@@ -16,13 +18,15 @@ namespace dashboard::web::report {
 // CR LF: the area's link as a full path, the JPEG path as given, the alt
 // text, and "autosize" TAB margins TAB, the margins being left;top;right;
 // bottom in points. The page's resizing areas are left out.
-std::string ReadDialsInfoFromHTMLFile(std::string_view strFileNameForJpeg);
+std::string ReadDialsInfoFromHTMLFile(std::string_view strFileNameForJpeg,
+                                      std::string* strProblem = nullptr);
 
 // The picture count, CR LF, then four lines per picture of the page, each
 // ended by CR LF: its link (the page, with "#" and the anchor for every
 // Pareto category after the first; empty with `blnNoHyperlink`), its full
 // path, an empty line and "autosize".
-std::string ReadDashboardJpegsFromHTMLFile(std::string_view strFilenameForHtm, bool blnNoHyperlink);
+std::string ReadDashboardJpegsFromHTMLFile(std::string_view strFilenameForHtm, bool blnNoHyperlink,
+                                           std::string* strProblem = nullptr);
 
 // The quoted value of the attribute `strParameterName` in `strHtm`, without
 // its quotes; empty when there is none. An unquoted value is not seen: the

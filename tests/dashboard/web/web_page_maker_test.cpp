@@ -149,12 +149,18 @@ TEST_F(WebPageMakerTest, ADefaultRowPastTheTableFailsWithAMessage) {
     EXPECT_NE(Prompts().back().find("(row 5)"), std::string::npos);
 }
 
-TEST_F(WebPageMakerTest, AFailedDrawingPublishesNoPicture) {
-    platform::ReplaceFileAtomically(File("Sales Report_dsh.jpg"), "old");
+// The last good run's picture and the page that shows it stay as they were,
+// and the message names the picture that could not be made.
+TEST_F(WebPageMakerTest, AFailedDrawingKeepsTheOldPictureAndPage) {
+    platform::ReplaceFileAtomically(File("Sales Report_dsh.jpg"), "old picture");
+    platform::ReplaceFileAtomically(File("Sales Report_dsh.htm"), "old page");
     canvas.failDrawing = true;
     EXPECT_FALSE(MakeWebPage(document, canvas));
-    EXPECT_FALSE(fs::exists(File("Sales Report_dsh.jpg")));
-    EXPECT_FALSE(Prompts().empty());
+    EXPECT_EQ(platform::ReadFileBytes(File("Sales Report_dsh.jpg")), "old picture");
+    EXPECT_EQ(platform::ReadFileBytes(File("Sales Report_dsh.htm")), "old page");
+    ASSERT_FALSE(Prompts().empty());
+    EXPECT_EQ(Prompts().back(), "The dashboard could not be drawn for the picture:\r\n" +
+                                    File("Sales Report_dsh.jpg"));
 }
 
 TEST_F(WebPageMakerTest, AnUnsafeOwnPageNameIsRefused) {

@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "gaugery/model/model_errors.h"
 #include "gaugery/render/furniture.h"
 #include "gaugery/render/render_test_support.h"
 #include "platform/drawing/picture.h"
+#include "platform/drawing/qt_surface.h"
+#include "platform/drawing/shown_text.h"
 #include "support/isolated_environment.h"
 #include "support/runtime_errors.h"
 
@@ -168,6 +173,78 @@ TEST_F(DrawingPass, EverySecondPassRecomputesThePositions) {
     Draw(*dashboard);
     EXPECT_EQ(dials[2]->X_Position(), x);
 }
+
+// Every text the drawing measures or draws is its first 64K characters: a
+// dashboard whose text runs on far beyond them draws the same pixels and
+// boxes as one that holds only them (with metrics that, unlike the surface's,
+// would measure every character given).
+struct LongTextCase {
+    const char* what;
+    std::function<void(clsDashboard&, const std::string&)> set;
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* out) { *out << c.what; }
+
+class LongTextTest : public ::testing::TestWithParam<LongTextCase> {
+  protected:
+    struct Drawn {
+        QImage pixels;
+        std::vector<Long> boxes;
+        Double titleHeight = 0;
+    };
+    static Drawn DrawWith(const std::string& text) {
+        auto dashboard = BuildDashboard({2, 3});
+        GetParam().set(*dashboard, text);
+        platform::ImageSurface image(1000, 800);
+        Destination dest(image, FixedMetrics(), DefaultSettings());
+        SetDrawingArea(1000, 800);
+        DrawDashboard(*dashboard, dest);
+        Drawn drawn{platform::SurfaceImage(image).copy(), {}, 0};
+        drawn.boxes = {dashboard->Title_X_Left(), dashboard->Title_X_Right(),
+                       dashboard->Title_Y_Bottom()};
+        drawn.titleHeight = dashboard->TitleHeight();
+        for (const auto& group : *dashboard->BusinessObjectives()) {
+            drawn.boxes.push_back(group->KeyText_X_Left());
+            drawn.boxes.push_back(group->KeyText_X_right());
+        }
+        return drawn;
+    }
+};
+
+TEST_P(LongTextTest, IsDrawnAsItsFirst64KCharacters) {
+    std::string shown;
+    while (shown.size() < platform::kLongestShownText) shown += "Line of words ";
+    shown.resize(platform::kLongestShownText);
+    const Drawn cut = DrawWith(shown);
+    const Drawn whole = DrawWith(shown + std::string(300000, 'W') + "\r\nand more lines\r\n");
+    EXPECT_EQ(whole.boxes, cut.boxes) << GetParam().what;
+    EXPECT_EQ(whole.titleHeight, cut.titleHeight) << GetParam().what;
+    EXPECT_TRUE(whole.pixels == cut.pixels) << GetParam().what;
+    // The text was drawn: the picture differs from one with a short text.
+    EXPECT_FALSE(DrawWith("Short").pixels == cut.pixels) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryText, LongTextTest,
+    ::testing::Values(
+        LongTextCase{"title", [](clsDashboard& d, const std::string& t) { d.SetTitle(t); }},
+        LongTextCase{"central text",
+                     [](clsDashboard& d, const std::string& t) { d.SetCentralText(t); }},
+        LongTextCase{"group name",
+                     [](clsDashboard& d, const std::string& t) {
+                         d.BusinessObjectives()->Item(1)->SetName(t);
+                     }},
+        LongTextCase{
+            "description",
+            [](clsDashboard& d, const std::string& t) { AllDials(d)[1]->SetDescription(t); }},
+        LongTextCase{
+            "dial name",
+            [](clsDashboard& d, const std::string& t) { AllDials(d)[2]->SetShortDescription(t); }}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::erase(name, ' ');
+        return name;
+    });
 
 class PaintOnPictureBox : public test_support::IsolatedTest {};
 

@@ -158,6 +158,29 @@ TEST_F(ReportExportRunTest, AnOldPageWithOtherDialsStops) {
     EXPECT_EQ(Prompts()[0].rfind("The web page of the dashboard does not match its dials:", 0), 0u);
 }
 
+// A hand-edited page whose area no picture can hold stops the export with
+// the reader's words: the page and what is wrong in it.
+TEST_F(ReportExportRunTest, ADamagedPageStopsTheExportNamingThePage) {
+    const fs::path page = folder_ / "Example_dsh.htm";
+    std::string html = platform::ReadFileBytes(page.string());
+    const std::size_t coords = html.find("coords ='");
+    ASSERT_NE(coords, std::string::npos);
+    html.insert(coords + 9, "1,2" + std::string(60, '0') + ",30,20',x='");
+    platform::ReplaceFileAtomically(page.string(), html);
+    EXPECT_FALSE(
+        Information(Request(kExportIndicators, kLinksToWebPages, kInsertLinksOnly)).has_value());
+    ASSERT_EQ(Prompts().size(), 1u);
+    const std::string prompt = Prompts()[0];
+    EXPECT_EQ(
+        prompt.rfind("I was unable to read the dials information from the htm file for\r\n", 0),
+        0u);
+    EXPECT_NE(prompt.find("\r\n\r\nThe page \"" + page.string() +
+                          "\" is damaged: the area coordinates \"1,2000"),
+              std::string::npos)
+        << prompt;
+    EXPECT_NE(prompt.find("lie outside any picture (Overflow)."), std::string::npos) << prompt;
+}
+
 TEST_F(ReportExportRunTest, EmptyGroupsOnlyWithTheSetting) {
     Doc().intHighestGroup += 1;
     Doc().InitGroup(Doc().intHighestGroup);

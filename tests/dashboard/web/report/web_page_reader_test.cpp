@@ -114,33 +114,96 @@ TEST_F(WebPageReaderTest, CommaLocaleWritesCommaMargins) {
     EXPECT_NE(ReadDialsInfoFromHTMLFile(jpeg).find("autosize\t0,75;1,5;147,75;72\t\r\n"), std::string::npos);
 }
 
-struct EmptyCase {
+struct DamagedCase {
     const char* what;
     const char* page;
+    const char* problem;  // what the reader says is wrong, after the page's name
 };
 
-class UnreadablePageTest : public WebPageReaderTest, public ::testing::WithParamInterface<EmptyCase> {};
+class DamagedPageTest : public WebPageReaderTest,
+                        public ::testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(UnreadablePageTest, GivesAnEmptyResult) {
-    const std::string jpeg = WritePage(GetParam().page);
-    EXPECT_EQ(ReadDialsInfoFromHTMLFile(jpeg), "") << GetParam().what;
+// A damaged page gives the empty result and says what is wrong with it;
+// nothing is raised out of the reader.
+TEST_P(DamagedPageTest, GivesAnEmptyResultAndSaysWhatIsWrong) {
+    const DamagedCase& c = GetParam();
+    const std::string jpeg = WritePage(c.page);
+    std::string problem;
+    std::string dials = "not read";
+    EXPECT_NO_THROW(dials = ReadDialsInfoFromHTMLFile(jpeg, &problem)) << c.what;
+    EXPECT_EQ(dials, "") << c.what;
+    EXPECT_EQ(problem, "The page \"" + (RootFolder() / "Dash_dsh.htm").string() +
+                           "\" is damaged: " + c.problem)
+        << c.what;
+    EXPECT_NO_THROW(dials = ReadDialsInfoFromHTMLFile(jpeg)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, UnreadablePageTest,
+    Table, DamagedPageTest,
     ::testing::Values(
-        EmptyCase{"another map name", "<map id='imagemapcat1' name='imagemapcat1'>\r\n"
-                                      "<area shape='rect' coords='1,2,3,4' href='x' alt='x' />\r\n</map>\r\n"},
-        EmptyCase{"no map", "<html></html>\r\n"},
-        EmptyCase{"cut-off area", "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='1,2,3,4'\r\n"},
-        EmptyCase{"area on the last line", "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' "
-                                           "coords='1,2,3,4' href='x' alt='x' />"},
-        EmptyCase{"three coords", "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='1,2,3' "
-                                  "href='x' alt='x' />\r\n</map>\r\n"},
-        EmptyCase{"five coords", "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='1,2,3,4,5' "
-                                 "href='x' alt='x' />\r\n</map>\r\n"},
-        EmptyCase{"words in coords", "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='1,a,3,4' "
-                                     "href='x' alt='x' />\r\n</map>\r\n"}));
+        DamagedCase{"another map name",
+                    "<map id='imagemapcat1' name='imagemapcat1'>\r\n"
+                    "<area shape='rect' coords='1,2,3,4' href='x' alt='x' />\r\n</map>\r\n",
+                    "it holds no image map named \"imagemap\"."},
+        DamagedCase{"no map", "<html></html>\r\n", "it holds no image map named \"imagemap\"."},
+        DamagedCase{
+            "cut-off area",
+            "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='1,2,3,4'\r\n",
+            "it ends inside an area tag."},
+        DamagedCase{"area on the last line",
+                    "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='1,2,3,4' "
+                    "href='x' alt='x' />",
+                    "it ends right after an area tag, without the end of its map."},
+        DamagedCase{"three coords",
+                    "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='1,2,3' "
+                    "href='x' alt='x' "
+                    "/>\r\n</map>\r\n",
+                    "the area coordinates \"1,2,3\" are not four numbers."},
+        DamagedCase{"five coords",
+                    "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='1,2,3,4,5' "
+                    "href='x' alt='x' "
+                    "/>\r\n</map>\r\n",
+                    "the area coordinates \"1,2,3,4,5\" are not four numbers."},
+        DamagedCase{"words in coords",
+                    "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='1,a,3,4' "
+                    "href='x' alt='x' "
+                    "/>\r\n</map>\r\n",
+                    "the area coordinates \"1,a,3,4\" are not four numbers."},
+        // A coordinate no Single holds, quoted only in part.
+        DamagedCase{"huge coordinate",
+                    "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' coords='"
+                    "1,2000000000000000000000000000000000000000000000000000000000000000000000,30,"
+                    "20' href='x' alt='x' "
+                    "/>\r\n</map>\r\n",
+                    "the area coordinates \"1,20000000000000000000000000000000000000...\" lie "
+                    "outside any picture "
+                    "(Overflow)."},
+        DamagedCase{"huge negative right edge",
+                    "<map id='imagemap' name='imagemap'>\r\n<area shape='rect' "
+                    "coords='1,2,-1E+308,4' href='x' "
+                    "alt='x' />\r\n</map>\r\n",
+                    "the area coordinates \"1,2,-1E+308,4\" lie outside any picture (Overflow)."}));
+
+TEST_F(WebPageReaderTest, APageEndingOnAPictureLineIsDamaged) {
+    WritePage("<body>\r\n<img src='a.jpg'>\r\n<p></p>\r\n<img src='b.jpg'>");
+    const std::string page = (RootFolder() / "Dash_dsh.htm").string();
+    std::string problem;
+    EXPECT_EQ(ReadDashboardJpegsFromHTMLFile(page, false, &problem), "");
+    EXPECT_EQ(problem, "The page \"" + page + "\" is damaged: it ends on a picture's line.");
+}
+
+TEST_F(WebPageReaderTest, AFileThatCannotBeReadIsNamed) {
+    const std::string jpeg = WritePage("");
+    fs::remove(RootFolder() / "Dash_dsh.htm");
+    std::string problem;
+    EXPECT_EQ(ReadDialsInfoFromHTMLFile(jpeg, &problem), "");
+    EXPECT_EQ(problem, "The page \"" + (RootFolder() / "Dash_dsh.htm").string() +
+                           "\" could not be read: File not found");
+    const std::string missing = (RootFolder() / "none.jpg").string();
+    EXPECT_EQ(ReadDialsInfoFromHTMLFile(missing, &problem), "");
+    EXPECT_EQ(problem.rfind("The picture \"" + missing + "\" could not be read: ", 0), 0u)
+        << problem;
+}
 
 TEST_F(WebPageReaderTest, MissingPictureOrPageGivesNothing) {
     EXPECT_EQ(ReadDialsInfoFromHTMLFile((RootFolder() / "none.jpg").string()), "");
@@ -162,11 +225,6 @@ TEST_F(WebPageReaderTest, ParetoPicturesLinkToTheirAnchors) {
                   "P cat1.jpg\r\n\r\nautosize\r\n");
     EXPECT_EQ(ReadDashboardJpegsFromHTMLFile(page, true),
               "2\r\n\r\n" + f + "P cat0.jpg\r\n\r\nautosize\r\n\r\n" + f + "P cat1.jpg\r\n\r\nautosize\r\n");
-}
-
-TEST_F(WebPageReaderTest, PictureOnTheLastLineEmptiesTheResult) {
-    WritePage("<body>\r\n<img src='a.jpg'>\r\n<p></p>\r\n<img src='b.jpg'>");
-    EXPECT_EQ(ReadDashboardJpegsFromHTMLFile((RootFolder() / "Dash_dsh.htm").string(), false), "");
 }
 
 // The example's own pages: every dial comes back with the link the page maker
