@@ -266,12 +266,16 @@ constexpr int kNamesPagePpi = 300;
 
 bool IsDark(QRgb pixel) { return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 128; }
 
-// The longest run of dark pixels in the row: its first and last column.
-std::pair<int, int> LongestDarkRun(const QImage& page, int y) {
+// Ink of any shade: a bar standing on the axis covers the axis line with
+// its own grey, so the axis is found as one unbroken run of ink.
+bool IsInk(QRgb pixel) { return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 240; }
+
+// The longest run of inked pixels in the row: its first and last column.
+std::pair<int, int> LongestInkRun(const QImage& page, int y) {
     std::pair<int, int> longest{0, -1};
     int start = 0;
     for (int x = 0; x <= page.width(); ++x) {
-        if (x < page.width() && IsDark(page.pixel(x, y))) continue;
+        if (x < page.width() && IsInk(page.pixel(x, y))) continue;
         if (x - start > longest.second - longest.first + 1) longest = {start, x - 1};
         start = x + 1;
     }
@@ -287,14 +291,14 @@ struct LineOnPage {
 };
 std::vector<LineOnPage> LongLines(const QImage& page) {
     const auto isLong = [&](int y) {
-        const auto [left, right] = LongestDarkRun(page, y);
+        const auto [left, right] = LongestInkRun(page, y);
         return right - left + 1 >= page.width() * 2 / 5;
     };
     std::vector<LineOnPage> lines;
     for (int y = 0; y < page.height(); ++y) {
         if (!isLong(y)) continue;
         LineOnPage line;
-        std::tie(line.left, line.right) = LongestDarkRun(page, y);
+        std::tie(line.left, line.right) = LongestInkRun(page, y);
         while (y < page.height() && isLong(y)) ++y;
         line.rowBelow = y;
         lines.push_back(line);
