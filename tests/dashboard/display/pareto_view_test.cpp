@@ -2,8 +2,8 @@
 // example, the kept chart's positions, and drawings that are not kept.
 #include <QApplication>
 
+#include "dashboard/display/chart_views.h"
 #include "dashboard/display/display_window.h"
-#include "dashboard/display/later_features.h"
 #include "display_test_support.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"

@@ -10,7 +10,6 @@
 #include "dashboard/core/settings_keys.h"
 #include "dashboard/display/display_window.h"
 #include "dashboard/display/drawing_model.h"
-#include "dashboard/display/later_features.h"
 #include "dashboard/display/printing.h"
 #include "dashboard/display/special_dials.h"
 #include "dashboard/web/display_canvas.h"
