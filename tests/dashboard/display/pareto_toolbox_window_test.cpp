@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "dashboard/core/settings_keys.h"
+#include "dashboard/display/chart_views.h"
 #include "dashboard/display/display_window.h"
 #include "dashboard/display/make_type_pictures.h"
 #include "dashboard/display/pareto_details_window.h"
