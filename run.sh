@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs the main job on the bundled example:
-# the example dashboard in a window where there is a display, otherwise its web
-# pages (and those of the dashboard it nests, so the link between them works).
-# The example is copied into build/example first, so the run never changes the
-# bundled files, and the run keeps its settings in build/run-config.
+# Sets up what is missing, builds the two programs with their libraries and
+# what they read at run time (the help document and the tips file), but no
+# tests or benchmarks (./test.sh adds those in the same build folder), and
+# runs the main job on the bundled example: the example dashboard in a window
+# where there is a display, otherwise its web pages (and those of the
+# dashboard it nests, so the link between them works). The example is copied
+# into build/example first, so the run never changes the bundled files, and
+# the run keeps its settings in build/run-config.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh build
+scripts/build.sh build vedivurev batchweave
 
 example_dir="$PWD/build/example"
 rm -rf "$example_dir"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything and runs every test, then the
+# Sets up what is missing, builds everything (adding the tests and benchmarks
+# to what ./run.sh built in the same folder) and runs every test, then the
 # fuzz targets for a bounded number of inputs.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -8,8 +8,8 @@
 
 #include "dashboard/charts/chart_object.h"
 #include "dashboard/display/display_window.h"
-#include "dashboard/display/later_features.h"
 #include "dashboard/display/printing.h"
+#include "dashboard/display/special_dials.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/qt_text.h"
 

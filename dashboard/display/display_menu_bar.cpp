@@ -9,8 +9,8 @@
 
 #include "dashboard/core/program_helpers.h"
 #include "dashboard/display/display_window.h"
-#include "dashboard/display/later_features.h"
 #include "dashboard/display/min_font_sizes_dialog.h"
+#include "dashboard/display/pareto_details_window.h"
 #include "dashboard/display/picture_box.h"
 #include "dashboard/display/printing.h"
 #include "dashboard/display/update_options.h"

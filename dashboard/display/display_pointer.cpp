@@ -5,7 +5,7 @@
 
 #include "dashboard/core/settings_keys.h"
 #include "dashboard/display/display_window.h"
-#include "dashboard/display/later_features.h"
+#include "dashboard/display/pareto_details_window.h"
 #include "dashboard/display/picture_box.h"
 #include "dashboard/display/update_options.h"
 #include "platform/runtime/dates.h"

@@ -7,9 +7,9 @@
 
 #include "dashboard/charts/chart_object.h"
 #include "dashboard/display/cancel_print.h"
+#include "dashboard/display/chart_views.h"
 #include "dashboard/display/display_window.h"
 #include "dashboard/display/drawing_model.h"
-#include "dashboard/display/later_features.h"
 #include "dashboard/display/print_options.h"
 #include "dashboard/display/printing.h"
 #include "dashboard/display/program_objects.h"

@@ -83,14 +83,14 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     void GetWidthAndHeightOfText(std::string_view strText, platform::Single& sngWidth,
                                  platform::Single& sngHeight, std::string_view strNewLine = "\r\n");
     bool IsToolBoxUsedForDisplayType() const;
-    // The Pareto tool box (later_features.cpp) and its check box "Show or
+    // The Pareto tool box (pareto_details_window.h) and its check box "Show or
     // Hide Toolbox".
     ToolBoxState& ToolBox() { return *toolBox_; }
     QPushButton* ToolBoxCheckBox() const { return chkToolBoxShowing_; }
     // Closes the window for good (not refused, unlike the person's close).
     void Unload();
 
-    // --- What the web page maker and the later features use ----------------
+    // --- What the web page maker, the chart views and the extras use --------
     DashboardDocument& Document() { return document_; }
     // picDisplay: the surface the dashboard is drawn on; its size can
     // differ from the window's.

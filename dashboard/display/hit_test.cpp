@@ -1,7 +1,7 @@
 #include "dashboard/display/hit_test.h"
 
+#include "dashboard/display/chart_views.h"
 #include "dashboard/display/drawing_model.h"
-#include "dashboard/display/later_features.h"
 #include "dashboard/editor/logic/group_lists.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"

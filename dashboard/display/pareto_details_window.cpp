@@ -1,5 +1,6 @@
 #include "dashboard/display/pareto_details_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,21 +10,24 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 
+#include "dashboard/core/settings_keys.h"
 #include "dashboard/core/window_helpers.h"
 #include "dashboard/display/categories_window.h"
 #include "dashboard/display/display_window.h"
-#include "dashboard/display/later_features.h"
 #include "dashboard/display/make_type_pictures.h"
 #include "dashboard/display/tool_box_state.h"
 #include "dashboard/ui/widget_adapters.h"
+#include "platform/runtime/number_text.h"
 #include "platform/runtime/qt_text.h"
 
 namespace dashboard::display {
@@ -374,6 +378,92 @@ void frmParetoDetails::closeEvent(QCloseEvent* event) {
     SaveWindowPosition(ui::QtPlacedWindow(*this, std::string(kWindowName)));
     event->accept();
     HideToolBox(frmD_, true);
+}
+
+// --- The tool box on the display: shown, hidden and refilled ----------------------------
+
+namespace {
+
+// The check box follows the tool box without its own reaction running.
+void SetToolBoxCheckBox(frmDisplay& display, bool ticked) {
+    const QSignalBlocker setting(display.ToolBoxCheckBox());
+    display.ToolBoxCheckBox()->setChecked(ticked);
+}
+
+// At its saved place when one is stored; else flush with the display's right
+// edge, just below its title bar and menu.
+void PlaceToolBox(frmDisplay& display, frmParetoDetails& tool) {
+    ui::QtPlacedWindow placed(tool, std::string(frmParetoDetails::kWindowName));
+    const std::string section = WindowSection(placed, {});
+    SettingKey state = settings::InSection(settings::kWindowState, section);
+    state.defaultValue = {};
+    if (platform::ParseNumber(ReadSetting(state))) {
+        RestoreWindowPosition(placed, window_state::kNormal);
+        return;
+    }
+    tool.adjustSize();
+    const QRect outer = display.frameGeometry();
+    const int top = display.mapToGlobal(QPoint(0, display.MenuBar()->geometry().bottom() + 1)).y();
+    tool.move(outer.right() + 1 - tool.frameGeometry().width(), top);
+}
+
+ActiveWindowAnswer AskQtForTheActiveWindow() {
+    return {QApplication::activeWindow(),
+            QGuiApplication::applicationState() == Qt::ApplicationActive};
+}
+
+}  // namespace
+
+ToolBoxState::ToolBoxState(frmDisplay& display)
+    : timToolBox(new QTimer(&display)), activeWindow(AskQtForTheActiveWindow) {
+    timToolBox->setInterval(100);
+    QObject::connect(timToolBox, &QTimer::timeout, &display,
+                     [&display] { timToolBox_Timer(display); });
+}
+
+void ShowToolBox(frmDisplay& display) {
+    ToolBoxState& state = display.ToolBox();
+    display.blnToolBoxCurrentlyVisible = true;
+    const bool created = !state.frmToolBox;
+    if (created) state.frmToolBox = new frmParetoDetails(display);
+    state.frmToolBox->show();
+    // Placed once shown, when the window system knows its frame.
+    if (created) PlaceToolBox(display, *state.frmToolBox);
+    state.frmToolBox->raise();
+    state.frmToolBox->activateWindow();
+    if (ReadIntegerSetting(settings::kToolBoxTimerIgnored) == 0) state.timToolBox->start();
+    SetToolBoxCheckBox(display, true);
+}
+
+// The tool box's own closing calls this with `blnDoNotCallUnload` (it is
+// going already); the second, nested call finds the work done.
+void HideToolBox(frmDisplay& display, bool blnDoNotCallUnload) {
+    ToolBoxState& state = display.ToolBox();
+    state.timToolBox->stop();
+    if (display.blnToolBoxCurrentlyVisible && !blnDoNotCallUnload && state.frmToolBox) {
+        state.frmToolBox->close();
+    }
+    state.frmToolBox = nullptr;
+    display.blnToolBoxCurrentlyVisible = false;
+    SetToolBoxCheckBox(display, false);
+}
+
+void RefreshToolBox(frmDisplay& display) {
+    if (display.ToolBox().frmToolBox) display.ToolBox().frmToolBox->SetDisplay();
+}
+
+// No active window while the program is still the active application is a
+// moment between two of its own windows: nothing to do.
+void timToolBox_Timer(frmDisplay& display) {
+    ToolBoxState& state = display.ToolBox();
+    if (!display.blnToolBoxCurrentlyVisible) {
+        state.timToolBox->stop();
+        return;
+    }
+    const ActiveWindowAnswer active = state.activeWindow();
+    if (!active.window && active.applicationActive) return;
+    if (active.window == &display || (active.window && active.window == state.frmToolBox)) return;
+    HideToolBox(display, false);
 }
 
 }  // namespace dashboard::display

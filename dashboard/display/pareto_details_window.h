@@ -83,4 +83,11 @@ class frmParetoDetails final : public QWidget {
     QPushButton* cmdOK_ = nullptr;
 };
 
+// The display's side: shows the tool box (creating and placing it the first
+// time) and starts the auto-hide timer; hides it (its own closing passes
+// `blnDoNotCallUnload`, as it is going already); refills it from the settings.
+void ShowToolBox(frmDisplay& display);
+void HideToolBox(frmDisplay& display, bool blnDoNotCallUnload);
+void RefreshToolBox(frmDisplay& display);
+
 }  // namespace dashboard::display

@@ -6,7 +6,6 @@
 #include "dashboard/core/msg_input_boxes.h"
 #include "dashboard/core/multi_line_box.h"
 #include "dashboard/core/settings_keys.h"
-#include "dashboard/display/later_features.h"
 #include "dashboard/web/central_hyperlink_window.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"

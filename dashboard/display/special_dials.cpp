@@ -11,7 +11,6 @@
 #include "dashboard/core/text_measurer.h"
 #include "dashboard/display/display_window.h"
 #include "dashboard/display/drawing_model.h"
-#include "dashboard/display/later_features.h"
 #include "dashboard/display/quiet_steps.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"

@@ -25,6 +25,8 @@ class clsDial;
 
 namespace dashboard::display {
 
+class frmDisplay;
+
 using platform::Double;
 
 // --- Tables ------------------------------------------------------------------------
@@ -185,5 +187,10 @@ void DrawSpecialDials(const SpecialDialsSources& sources, platform::DrawingSurfa
 
 // Whether the printer named so prints in colour; empty when it is not listed.
 std::optional<bool> ListedPrinterColour(const platform::DrawingSurface& printer);
+
+// The display's pass of these extras over the dials that `model` has just
+// drawn on `surface`: the picture box or, `blnForPrinter`, the printer.
+void DrawOtherProgramLinksDials(frmDisplay& display, gaugery::clsDashboard& model,
+                                platform::DrawingSurface& surface, bool blnForPrinter);
 
 }  // namespace dashboard::display

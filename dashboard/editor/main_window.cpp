@@ -182,10 +182,6 @@ bool MainWindow::MakeWebPages(bool showMsgBoxAtEnd) {
     return made;
 }
 
-void MainWindow::NotAvailableYet(const std::string& what) {
-    ShowMsgBox(what + " is not available in this version of the program yet.", box::kInformation);
-}
-
 void MainWindow::SetupScreen(bool captionOnly) {
     ShowRecentFileMenu();
     setWindowTitle(Q(CaptionFor(document_.strFilePath)));

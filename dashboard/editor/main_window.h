@@ -78,7 +78,6 @@ class MainWindow : public QMainWindow, public StartupHost, public FileCommandHos
     void View();
     void RemoveGroupDialog();
     void OrderGroupsDialog();
-    void NotAvailableYet(const std::string& what);
     void UpdateWebTicks();
     void ShowModeInMenusAndButtons(bool harmonise);
     void SaveWindowPosition();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "dashboard/display/chart_views.h"
 #include "dashboard/display/display_window.h"
-#include "dashboard/display/later_features.h"
 #include "gaugery/model/dashboard.h"
 #include "platform/runtime/numbers.h"
 

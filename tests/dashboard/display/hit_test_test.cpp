@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "dashboard/core/settings_keys.h"
+#include "dashboard/display/chart_views.h"
 #include "dashboard/display/dial_targets.h"
 #include "dashboard/display/hit_test.h"
-#include "dashboard/display/later_features.h"
 #include "display_test_support.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"

@@ -14,8 +14,8 @@
 #include <QTimer>
 
 #include "dashboard/core/settings_keys.h"
+#include "dashboard/display/chart_views.h"
 #include "dashboard/display/display_window.h"
-#include "dashboard/display/later_features.h"
 #include "dashboard/display/make_type_pictures.h"
 #include "dashboard/display/pareto_details_window.h"
 #include "dashboard/display/tool_box_state.h"

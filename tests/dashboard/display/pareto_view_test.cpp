@@ -8,8 +8,8 @@
 
 #include "dashboard/charts/comparator.h"
 #include "dashboard/charts/pareto_data.h"
+#include "dashboard/display/chart_views.h"
 #include "dashboard/display/display_window.h"
-#include "dashboard/display/later_features.h"
 #include "display_test_support.h"
 #include "gaugery/model/business_objective.h"
 #include "gaugery/model/dashboard.h"

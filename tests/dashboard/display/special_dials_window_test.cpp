@@ -17,7 +17,6 @@
 #include "dashboard/display/cancel_print.h"
 #include "dashboard/display/display_window.h"
 #include "dashboard/display/drawing_model.h"
-#include "dashboard/display/later_features.h"
 #include "dashboard/display/printing.h"
 #include "dashboard/display/special_dials.h"
 #include "dashboard/web/display_canvas.h"

@@ -200,7 +200,7 @@ TEST_F(FileCommandsTest, MakeWebPageViaDisplayAlwaysClearsTheHandshake) {
 
 // --- Entering the harmonise mode ---------------------------------------------
 
-class HarmoniseTest : public FileCommandsTest {
+class HarmoniseModeTest : public FileCommandsTest {
   protected:
     void SetUp() override {
         FileCommandsTest::SetUp();
@@ -221,7 +221,7 @@ class HarmoniseTest : public FileCommandsTest {
     Integer second = 0;
 };
 
-TEST_F(HarmoniseTest, YesTakesTheDashboardFilesAsTheList) {
+TEST_F(HarmoniseModeTest, YesTakesTheDashboardFilesAsTheList) {
     messages->QueueAnswer(answer::kYes);
     EXPECT_TRUE(files.Harmonise());
     ASSERT_EQ(Prompts(),
@@ -233,7 +233,7 @@ TEST_F(HarmoniseTest, YesTakesTheDashboardFilesAsTheList) {
     EXPECT_EQ(document.Dial(second).intGroup, 0);
 }
 
-TEST_F(HarmoniseTest, YesOffersUnsavedEditsForSavingFirst) {
+TEST_F(HarmoniseModeTest, YesOffersUnsavedEditsForSavingFirst) {
     document.blnModified = platform::kTrue;
     messages->QueueAnswer(answer::kYes);
     messages->QueueAnswer(answer::kCancel);
@@ -248,7 +248,7 @@ TEST_F(HarmoniseTest, YesOffersUnsavedEditsForSavingFirst) {
     ExpectListMode();
 }
 
-TEST_F(HarmoniseTest, NoOrAnotherKindOfDashboardClosesItAndStartsAnEmptyList) {
+TEST_F(HarmoniseModeTest, NoOrAnotherKindOfDashboardClosesItAndStartsAnEmptyList) {
     messages->QueueAnswer(answer::kNo);
     EXPECT_TRUE(files.Harmonise());
     ExpectListMode();
@@ -267,7 +267,7 @@ TEST_F(HarmoniseTest, NoOrAnotherKindOfDashboardClosesItAndStartsAnEmptyList) {
     EXPECT_EQ(document.blnHarmoniseMode, platform::kFalse);
 }
 
-TEST_F(HarmoniseTest, CancelChangesNothing) {
+TEST_F(HarmoniseModeTest, CancelChangesNothing) {
     messages->QueueAnswer(answer::kCancel);
     EXPECT_FALSE(files.Harmonise());
     EXPECT_EQ(document.blnHarmoniseMode, platform::kFalse);
@@ -275,7 +275,7 @@ TEST_F(HarmoniseTest, CancelChangesNothing) {
     EXPECT_EQ(host.setups, 0);
 }
 
-TEST_F(HarmoniseTest, TheListIsNeverOfferedForSaving) {
+TEST_F(HarmoniseModeTest, TheListIsNeverOfferedForSaving) {
     messages->QueueAnswer(answer::kYes);
     ASSERT_TRUE(files.Harmonise());
     document.blnModified = platform::kTrue;

@@ -2,14 +2,14 @@
 // object on Qt's offscreen platform, so drawing, fonts, timers and event-loop
 // waits work without a display. Tests run unattended: no box waits for a person.
 #include <QGuiApplication>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "platform/dialogs/message_service.h"
+#include "support/main/test_process.h"
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    test_support::PrepareTestProcess();
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     platform::SetUnattendedRun(true);

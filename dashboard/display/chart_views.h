@@ -1,11 +1,10 @@
 #pragma once
-// What the display window calls of features that come later: the Comparator
-// and Pareto views, the picture and file-icon extras, the Update menu and the
-// Pareto tool box. Each entry point is here so that the window's code already
-// calls it; until its feature arrives it does nothing.
+// The display's two chart views, Comparator and Pareto: what they draw with,
+// how the display and the printer have them drawn by `dashboard/charts`, and
+// the Pareto chart's bar positions kept from the last drawing for the hit
+// test and the image map.
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "dashboard/core/dashboard_document.h"
 #include "platform/drawing/surface.h"
@@ -18,8 +17,6 @@ class clsChartObject;
 }
 
 namespace dashboard::display {
-
-class frmDisplay;
 
 // What a chart view draws with: the display's surface (or the program's
 // printer) and scratch surfaces, the model just built, the drawing
@@ -78,9 +75,6 @@ class ParetoChartObject {
     ParetoBarPosition Checked(Integer position) const;
 };
 
-// Tells the person that a command of a feature still to come is not there.
-void NotAvailableYet(std::string_view what);
-
 // The Comparator view, drawn by a new chart object each time; false when it
 // could not be drawn or its drawing was ended by errors (no web picture is
 // made from it then).
@@ -91,15 +85,5 @@ std::shared_ptr<ParetoChartObject> DrawParetoChart(const ChartViewDrawing& drawi
 // document's category count) set up to draw as `drawing` says, for printing.
 std::shared_ptr<charts::clsChartObject> MakeChartViewObject(const ChartViewDrawing& drawing,
                                                             Long displayType);
-
-// File icons, picture dials and MicroCharts drawn over the dials that `model`
-// has just drawn on `surface` (special_dials.cpp).
-void DrawOtherProgramLinksDials(frmDisplay& display, gaugery::clsDashboard& model,
-                                platform::DrawingSurface& surface, bool blnForPrinter);
-
-// The Pareto tool box.
-void ShowToolBox(frmDisplay& display);
-void HideToolBox(frmDisplay& display, bool blnDoNotCallUnload);
-void RefreshToolBox(frmDisplay& display);
 
 }  // namespace dashboard::display
