@@ -15,9 +15,6 @@
 // Aims: every chart view within 1.5 times the dial view of its dashboard,
 // and the long-label cases under 500 MB. Measured figures: docs/chart-views.md.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
@@ -190,30 +187,14 @@ int WriteFiles(const Dashboard& shape) {
     return 0;
 }
 
-// Runs `work` in a child process (the benchmark's own process stays small,
-// so a child starts from nothing); its peak resident memory in KB, or -1
-// when it failed.
-template <typename Work>
-long PeakOfChild(Work work) {
-    const pid_t child = fork();
-    if (child == 0) _exit(work());
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return -1;
-    }
-    return usage.ru_maxrss;
-}
-
 void MeasurePeak(benchmark::State& state, const Dashboard& shape, View view) {
     // Writing the chart files is not part of the view.
-    if (PeakOfChild([&] { return WriteFiles(shape); }) < 0) {
+    if (chart_bench::PeakOfChild([&] { return WriteFiles(shape); }) < 0) {
         state.SkipWithError("the chart files could not be written");
         return;
     }
     for (auto _ : state) {
-        const long peak = PeakOfChild([&] { return RunCase(shape, view); });
+        const long peak = chart_bench::PeakOfChild([&] { return RunCase(shape, view); });
         if (peak < 0) {
             state.SkipWithError("the case failed");
             return;

@@ -136,19 +136,19 @@ WorkPictures clsChartObject::TemporaryPictures() {
 }
 
 void clsChartObject::PrintVerticalLines(platform::DrawingSurface& SRC, std::string_view text,
-                                        Long x, Long y, Long colour, Integer& thickness,
-                                        Integer& length, bool measureOnly) {
+                                        Long x, Long y, Long colour, Long& thickness,
+                                        Long& length, bool measureOnly) {
     std::string closed(text);
     if (closed.empty() || closed.back() != '_') closed += '_';
     const Single lineHeight = TextHeight(SRC, "Xg");
     const auto lines = static_cast<Double>(std::count(closed.begin(), closed.end(), '_'));
-    thickness = platform::CInt(lines * lineHeight);
+    thickness = platform::CLng(lines * lineHeight);
     length = 0;
     std::size_t start = 0;
     for (std::size_t end = closed.find('_'); end != std::string::npos;
          start = end + 1, end = closed.find('_', start)) {
         const Single width = TextWidth(SRC, std::string_view(closed).substr(start, end - start));
-        if (width > length) length = platform::CInt(width);
+        if (width > length) length = platform::CLng(width);
     }
     if (measureOnly) return;
     const WorkPictures pictures = TemporaryPictures();

@@ -149,7 +149,7 @@ class clsChartObject {
     // and, unless measureOnly, writes a "_"-separated block upwards centred
     // on x with its top at y.
     void PrintVerticalLines(platform::DrawingSurface& SRC, std::string_view text, Long x, Long y,
-                            Long colour, Integer& thickness, Integer& length, bool measureOnly);
+                            Long colour, Long& thickness, Long& length, bool measureOnly);
 
     bool PrinterFlag() const { return printerFlag_; }
     Single LeftOffset() const { return leftOffset_; }
@@ -208,9 +208,11 @@ class clsChartObject {
     void DrawValueAxisTicks(platform::DrawingSurface& SRC, Integer axisX);
     // The y of a real value on the value axis.
     Integer ValueToY(Double value) const;
-    // A name fitted under a column: first broken between words from 14 times
-    // the font scale down to 11 points, then anywhere from 14 times the font
-    // scale down to 7. Each pass tries its start size, even below its floor.
+    // A name fitted under a column: its shown part, trimmed, its line breaks
+    // turned into blanks, first broken between words from 14 times the font
+    // scale down to 11 points (times the font scale where it is below 1), then
+    // anywhere from 14 times the font scale down to 7. Each pass tries its
+    // start size, even below its floor.
     VerticalName FitVerticalName(platform::DrawingSurface& SRC, std::string_view name,
                                  Integer nameLength, Single columnWidth);
     // The height the names need under the axis.

@@ -7,7 +7,9 @@
 #include "dashboard/charts/chart_object.h"
 #include "dashboard/core/multi_line_box.h"
 #include "dashboard/core/program_helpers.h"
+#include "platform/drawing/shown_text.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/text.h"
 #include "platform/runtime/numbers.h"
 
 namespace dashboard::charts {
@@ -262,29 +264,46 @@ void clsChartObject::DrawValueAxisTicks(platform::DrawingSurface& SRC, Integer a
     }
 }
 
+namespace {
+// What a column's name shows: the shown part of the dial's text (a damaged
+// file's name of megabytes is fitted and drawn as its first 64K characters,
+// as every drawn text is), trimmed, with its line breaks turned into blanks.
+std::string VerticalNameText(std::string_view name) {
+    const std::string_view shown = platform::ShownText(name);
+    return platform::Trim(ConvertvbCrLfToChar(platform::Trim(shown), " "));
+}
+}  // namespace
+
 VerticalName clsChartObject::FitVerticalName(platform::DrawingSurface& SRC, std::string_view name,
                                              Integer nameLength, Single columnWidth) {
     ChartTextMeasurer measurer(SRC, *measure);
+    const std::string text = VerticalNameText(name);
     const Single lineLength = static_cast<Single>(nameLength - 5 - 2 * frame_.halfCharHeight);
     VerticalName fitted;
     const auto tryAt = [&](Single size, bool splitAtWords) {
         SRC.Font().SetSize(size);
         fitted.fontSize = size;
-        fitted.lines = InsertLineBreaks(measurer, name, "_", lineLength, splitAtWords);
-        Integer thickness = 0;
-        Integer length = 0;
+        fitted.lines = InsertLineBreaks(measurer, text, "_", lineLength, splitAtWords);
+        Long thickness = 0;
+        Long length = 0;
         PrintVerticalLines(SRC, fitted.lines, 0, 0, 0, thickness, length, true);
-        return CInt(thickness - 0.2 * TextHeight(SRC, "Xg")) <= columnWidth;
+        return platform::RoundHalfEven(thickness - 0.2 * TextHeight(SRC, "Xg")) <= columnWidth;
     };
     // Every pass tries the start size first, even where it lies below the
-    // pass's smallest size (reduced pictures): a name that fits there keeps
-    // its size and its words.
+    // pass's smallest size. A reduced picture is the full-size one made
+    // smaller: its between-words pass goes down to the smallest size times
+    // its font factor before any name is broken inside a word. An enlarged
+    // picture keeps the full size's floor, so it cuts no word that the
+    // full-size picture keeps whole.
     for (const NamePass& pass : kNamePasses) {
+        const Single smallest =
+            pass.splitAtWords ? StoreSingle(pass.smallestSize * std::min<Single>(fontScale_, 1))
+                              : pass.smallestSize;
         Single size = StoreSingle(kNameStartSize * fontScale_);
         do {
             if (tryAt(size, pass.splitAtWords)) return fitted;
             size = StoreSingle(size - 0.5);
-        } while (size >= pass.smallestSize);
+        } while (size >= smallest);
     }
     // Too long at any size: the smallest size of the last pass.
     tryAt(kNamePasses[1].smallestSize, false);
@@ -296,8 +315,8 @@ Integer clsChartObject::NameBandHeight(platform::DrawingSurface& SRC,
     Single longest = 0;
     for (const VerticalName& name : names) {
         SRC.Font().SetSize(name.fontSize);
-        Integer thickness = 0;
-        Integer length = 0;
+        Long thickness = 0;
+        Long length = 0;
         PrintVerticalLines(SRC, name.lines, 0, 0, 0, thickness, length, true);
         longest = std::max<Single>(longest, length);
     }

@@ -153,9 +153,8 @@ void clsComparator::FitNames(platform::DrawingSurface& SRC) {
     const Integer nameLength = CInt((frame_.bottom - frame_.top) / 3.0);
     names_.clear();
     for (const ComparatorColumn& column : columns_) {
-        const std::string name = platform::Trim(
-            ConvertvbCrLfToChar(platform::Trim(column.dialObject->ShortDescription()), " "));
-        names_.push_back(FitVerticalName(SRC, name, nameLength, columnWidth_));
+        names_.push_back(
+            FitVerticalName(SRC, column.dialObject->ShortDescription(), nameLength, columnWidth_));
     }
 }
 
@@ -178,8 +177,8 @@ void clsComparator::DrawName(platform::DrawingSurface& SRC, std::size_t k) {
     const Integer h2 = frame_.halfCharHeight;
     lin(SRC, centreX, CInt(frame_.bottom + 4.0 * h2 / 3 - 1), centreX, frame_.bottom, 0);
     const Long top = frame_.bottom + 2 * h2;
-    Integer thickness = 0;
-    Integer length = 0;
+    Long thickness = 0;
+    Long length = 0;
     PrintVerticalLines(SRC, names_[k].lines, centreX, top, columns_[k].colour, thickness, length,
                        false);
     if (PrinterFlag()) return;

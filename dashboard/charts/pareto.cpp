@@ -223,9 +223,7 @@ void clsParetoDraw::FitNames(platform::DrawingSurface& SRC) {
     const Integer nameLimit = CInt((frame_.bottom - frame_.top) * 0.333333);
     names_.clear();
     for (const ParetoBarRecord& bar : bars_) {
-        const std::string name =
-            platform::Trim(ConvertvbCrLfToChar(platform::Trim(bar.strName), " "));
-        names_.push_back(FitVerticalName(SRC, name, nameLimit, pitch_));
+        names_.push_back(FitVerticalName(SRC, bar.strName, nameLimit, pitch_));
     }
     nameH_ = static_cast<Integer>(NameBandHeight(SRC, names_) - frame_.halfCharHeight);
     frame_.bottom = static_cast<Integer>(frame_.bottom - nameH_);
@@ -269,8 +267,8 @@ void clsParetoDraw::DrawName(platform::DrawingSurface& SRC, std::size_t i) {
     const Integer cx = BarCentre(static_cast<Integer>(i + 1));
     const Integer h2 = frame_.halfCharHeight;
     lin(SRC, cx, CInt(4.0 * h2 / 3 + frame_.bottom - 1), cx, frame_.bottom, 0);
-    Integer thickness = 0;
-    Integer length = 0;
+    Long thickness = 0;
+    Long length = 0;
     PrintVerticalLines(SRC, names_[i].lines, cx, frame_.bottom + 2 * h2, NameColour(i), thickness,
                        length, false);
     if (PrinterFlag()) return;

@@ -27,9 +27,10 @@ bool IsLetterOrDigit(char c) {
     return (lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9');
 }
 
-// Where a line that is too wide is cut: after the characters that fit, or,
-// splitting at words, after the last character before them that is not part
-// of a word running across the cut.
+// Where a line is cut: after the characters that fit (the whole line when it
+// fits), or, splitting at words, after the last character before them that is
+// not part of a word running across the cut. Only as much of the line as
+// fits is measured, so wrapping a long text costs time in proportion to it.
 std::size_t CutPosition(TextMeasurer& font, std::string_view line, Single width,
                         bool splitAtWords) {
     const std::size_t fitting = CharactersThatFit(font, line, width);
@@ -86,18 +87,20 @@ std::string InsertLineBreaks(TextMeasurer& font, std::string_view strText,
                              bool blnSplitAtWords) {
     const char lineBreak = strvbCrLfCharCode.empty() ? '\r' : strvbCrLfCharCode.front();
     const Single width = std::max(sngWidthOfText, font.TextWidth("QW"));
-    std::string rest(strText);
     std::string result;
+    result.reserve(strText.size() + strText.size() / 8 + 1);
+    std::string_view rest = strText;
     while (!rest.empty()) {
-        const std::size_t end = rest.find(lineBreak);
-        std::string line = rest.substr(0, end);
-        rest = end == std::string::npos ? std::string() : rest.substr(end + 1);
-        if (font.TextWidth(line) > width) {
+        const std::size_t end = std::min(rest.find(lineBreak), rest.size());
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        // A line too wide is cut; what is left of it is the next line.
+        for (;;) {
             const std::size_t cut = CutPosition(font, line, width, blnSplitAtWords);
-            if (cut < line.size()) rest = line.substr(cut) + lineBreak + rest;
-            line.resize(cut);
+            result.append(line.substr(0, cut)) += lineBreak;
+            if (cut >= line.size()) break;
+            line.remove_prefix(cut);
         }
-        result.append(line) += lineBreak;
     }
     return result;
 }

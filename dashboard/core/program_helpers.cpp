@@ -76,9 +76,24 @@ void FitFontSize(SizedTextMeasurer& drawing, std::string_view strText, Single sn
 }
 
 std::size_t CharactersThatFit(TextMeasurer& drawing, std::string_view text, Single width) {
-    std::size_t n = 1;
-    while (n <= text.size() && drawing.TextWidth(text.substr(0, n)) <= width) ++n;
-    const std::size_t fitting = n - 1;
+    // Widths grow with the prefix: double the prefix until one is too wide,
+    // then halve the gap. Only about twice what fits is ever measured, so a
+    // long text is no dearer than the part of it that fits.
+    const auto fits = [&](std::size_t n) { return drawing.TextWidth(text.substr(0, n)) <= width; };
+    std::size_t fitting = 0;  // a prefix known to fit
+    std::size_t tooWide = 1;  // the next prefix to try, then one known too wide
+    while (tooWide <= text.size() && fits(tooWide)) {
+        fitting = tooWide;
+        tooWide *= 2;
+    }
+    if (tooWide > text.size()) {
+        if (fitting == text.size() || fits(text.size())) return text.size();
+        tooWide = text.size();
+    }
+    while (tooWide - fitting > 1) {
+        const std::size_t middle = fitting + (tooWide - fitting) / 2;
+        (fits(middle) ? fitting : tooWide) = middle;
+    }
     return fitting == 0 && !text.empty() ? 1 : fitting;
 }
 

@@ -53,7 +53,9 @@ WrappedText WrapTextToWidth(TextMeasurer& drawing, std::string_view strText,
 
 // The number of leading characters of `text` that fit in `width`: one less
 // than the shortest prefix wider than it (the whole text when it fits), but
-// at least 1 for a text that is not empty.
+// at least 1 for a text that is not empty. A prefix is taken to be no wider
+// than the text it begins, as in every font, so only about twice what fits
+// is measured (a few times over), however long the text.
 std::size_t CharactersThatFit(TextMeasurer& drawing, std::string_view text, platform::Single width);
 
 }  // namespace dashboard

@@ -1,8 +1,11 @@
 #include "dashboard/display/printing.h"
 
+#include <optional>
+
 #include "dashboard/charts/chart_object.h"
 #include "dashboard/core/msg_input_boxes.h"
 #include "gaugery/model/dashboard.h"
+#include "gaugery/model/model_errors.h"
 #include "platform/dialogs/message_service.h"
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/printing/print_document.h"
@@ -101,9 +104,23 @@ void PrintDialsCopy(gaugery::clsDashboard& model,
     }
 }
 
+void RefuseChartMarginsWithoutRoom(std::string_view strAdditionalInfo,
+                                   const platform::PrinterSurface& printer) {
+    const std::optional<charts::Margins> margins =
+        charts::ReadDrawAddOnInfo(strAdditionalInfo).marg;
+    if (!margins) return;
+    const platform::PageGeometry page = printer.Geometry();
+    const charts::Margins& m = *margins;
+    if (m[charts::kTopMargin] + m[charts::kBottomMargin] > page.printableHeight ||
+        m[charts::kLeftMargin] + m[charts::kRightMargin] > page.printableWidth) {
+        gaugery::RaiseGaugeryError(gaugery::GaugeryError::kMarginsLeaveNoPrintableArea);
+    }
+}
+
 void PrintChartCopy(charts::clsChartObject& chart, std::string_view strAdditionalInfo,
                     platform::PrinterSurface& printer) {
     try {
+        RefuseChartMarginsWithoutRoom(strAdditionalInfo, printer);
         chart.DrawForExternal(strAdditionalInfo);
         printer.EndDoc();
     } catch (const platform::RuntimeError&) {

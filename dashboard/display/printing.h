@@ -81,8 +81,17 @@ platform::Integer RunPrintCopies(const PrintRun& run);
 // abandoned rather than printed.
 void PrintDialsCopy(gaugery::clsDashboard& model,
                     const std::function<void(platform::PrinterSurface&)>& drawExtras);
-// One copy of a chart view: the chart draws itself on the printer, then the
-// document ends; an error abandons the document the chart began.
+// The chart views refuse margins that leave no room on the page as the
+// drawing library refuses them for the dials ("Margins Leave No Printable
+// Area", raised before anything reaches the printer): laid out in less than
+// nothing, a chart would print off the page, mirrored or upside down. The
+// margins are those of the drawing information string, in printer pixels
+// inside the printable area; equality passes, as it does for the dials.
+void RefuseChartMarginsWithoutRoom(std::string_view strAdditionalInfo,
+                                   const platform::PrinterSurface& printer);
+// One copy of a chart view: the margins checked, the chart draws itself on
+// the printer, then the document ends; an error abandons the document the
+// chart began.
 void PrintChartCopy(charts::clsChartObject& chart, std::string_view strAdditionalInfo,
                     platform::PrinterSurface& printer);
 

@@ -229,8 +229,8 @@ TEST_F(ChartObjectTest, LinesAndTextsGoThroughTheLeftOffsetAndThePageEdge) {
 
 struct BlockCase {
     std::string text;
-    Integer thickness;
-    Integer length;
+    Long thickness;
+    Long length;
 };
 
 TEST_F(ChartObjectTest, VerticalLinesMeasureTheBlock) {
@@ -246,8 +246,8 @@ TEST_F(ChartObjectTest, VerticalLinesMeasureTheBlock) {
         Prepare(chart, image);
         chart.body = [&](ProbeChart& p, platform::DrawingSurface& s) {
             s.Font().SetSize(10);
-            Integer thickness = 0;
-            Integer length = 0;
+            Long thickness = 0;
+            Long length = 0;
             p.PrintVerticalLines(s, c.text, 50, 10, 0, thickness, length, true);
             EXPECT_EQ(c.thickness, thickness) << c.text;
             EXPECT_EQ(c.length, length) << c.text;
@@ -262,8 +262,8 @@ TEST_F(ChartObjectTest, VerticalLinesStandSideBySideCentredOnX) {
     ProbeChart chart;
     Prepare(chart, image);
     chart.measure = &gaugery::SurfaceTextMeasure();
-    Integer thickness = 0;
-    Integer length = 0;
+    Long thickness = 0;
+    Long length = 0;
     chart.body = [&](ProbeChart& p, platform::DrawingSurface& s) {
         s.Font().SetName("arial");
         s.Font().SetSize(10);

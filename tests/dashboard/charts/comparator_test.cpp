@@ -195,7 +195,11 @@ TEST_F(ComparatorTest, NamesShrinkBetweenWordsThenAnywhere) {
         // at 14 x the factor, so a name that fits there keeps its words.
         {"rolled sheet", 45, 36, 9.8f, "rolled _sheet_", "0.7"},
         {"painted", 45, 16, 9.8f, "painted_", "0.7"},
-        {"rolled sheet", 45, 30, 8.3f, "rolled sh_eet_", "0.7"},  // too wide: anywhere
+        // Reduced pictures go on between words down to 11 x the factor
+        // (7.7 here) before any name is broken inside a word.
+        {"rolled sheet", 45, 30, 8.3f, "rolled _sheet_", "0.7"},
+        {"rolled sheet", 45, 28, 7.8f, "rolled _sheet_", "0.7"},
+        {"rolled sheet", 45, 26, 7.3f, "rolled she_et_", "0.7"},  // below 7.7: anywhere
         {"five", 17, 10, 5.6f, "five_", "0.4"},
         {"rolled sheet", 30, 20, 5.6f, "rolled _sheet_", "0.4"},
         {"five", 17, 5, 7, "fiv_e_", "0.4"},  // fits at no size: 7, never smaller

@@ -73,6 +73,43 @@ TEST(InsertLineBreaksTest, ACharacterWiderThanTheWidthStillGetsALine) {
     EXPECT_EQ(InsertLineBreaks(font, "aMM", "_", 300, false), "a_M_M_");
 }
 
+// Characters handed to the measurer, counted: wrapping must cost in
+// proportion to the text, however long (a damaged file's name of megabytes),
+// and however little of it fits a line.
+class CountingMeasurer final : public TextMeasurer {
+  public:
+    Single TextWidth(std::string_view text) override {
+        measured += text.size();
+        return font.TextWidth(text);
+    }
+    Single TextHeight(std::string_view text) override { return font.TextHeight(text); }
+    FixedWidthMeasurer font;
+    std::size_t measured = 0;
+};
+
+TEST(InsertLineBreaksTest, ALongTextIsMeasuredInProportionToItsLength) {
+    struct Case {
+        const char* name;
+        std::string piece;
+        char zeroWidth;  // a character that measures nothing, or NUL for none
+    };
+    const Case cases[] = {{"words", "rolled sheet scrap ", 0}, {"one long word", "x", 0},
+                          {"nothing measures", "\x01", '\x01'}};
+    for (const Case& c : cases) {
+        for (const std::size_t length : {std::size_t{10000}, std::size_t{100000}}) {
+            std::string text;
+            while (text.size() < length) text += c.piece;
+            CountingMeasurer font;
+            if (c.zeroWidth != 0) font.font.SetCharWidth(c.zeroWidth, 0);
+            const std::string wrapped = InsertLineBreaks(font, text, "_", 2000, true);
+            std::string joined = wrapped;
+            std::erase(joined, '_');
+            EXPECT_EQ(joined, text) << c.name;
+            EXPECT_LT(font.measured, 12 * text.size()) << c.name << " " << length;
+        }
+    }
+}
+
 // --- The box ------------------------------------------------------------------
 
 class MultiLineBoxTest : public app_core_test::AppCoreTest {

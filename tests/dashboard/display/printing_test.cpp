@@ -5,6 +5,7 @@
 // print as before it.
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <numeric>
@@ -503,6 +504,57 @@ INSTANTIATE_TEST_SUITE_P(
                       AfterPrintCase{"Pareto", display_kind::kPareto},
                       AfterPrintCase{"RuvedIvevod", display_kind::kRuvedIvevod}),
     [](const ::testing::TestParamInfo<AfterPrintCase>& info) { return info.param.name; });
+
+// --- Margins that leave no room -----------------------------------------------------
+
+// Margins in millimetres (top, right, bottom, left) typed into the print
+// options on A4 landscape (29.7 x 21 cm); a negative one keeps the default.
+struct NoRoomCase {
+    const char* name;
+    std::array<double, 4> millimetres;
+};
+void PrintTo(const NoRoomCase& c, std::ostream* out) { *out << c.name; }
+
+class NoRoomTest : public FilePrintTest, public ::testing::WithParamInterface<NoRoomCase> {
+  protected:
+    // File > Print of the view with the case's margins: the messages shown,
+    // after checking that the display answers the mouse as before.
+    std::vector<std::string> PrintWithoutRoom(Long view) {
+        const auto display = ShowDisplay(view, {1600, 1000});
+        const std::vector<PointAnswer> before = AnswersOverAGrid(*display);
+        Messages().Clear();
+        EXPECT_TRUE(PrintFrom(*display, [](frmprintopt& options) {
+            options.OrientCode = 2;
+            for (Integer side = 0; side < 4; ++side) {
+                const double mm = GetParam().millimetres[static_cast<std::size_t>(side)];
+                if (mm >= 0) options.SetMarginsArray(side, static_cast<Single>(mm * 56.7));
+            }
+        }));
+        EXPECT_TRUE(AnswersOverAGrid(*display) == before) << "view " << view;
+        display->Unload();
+        std::vector<std::string> prompts;
+        for (const auto& message : Messages().Messages()) prompts.push_back(message.prompt);
+        return prompts;
+    }
+};
+
+TEST_P(NoRoomTest, EveryViewRefusesThemAsTheDialsDo) {
+    const std::vector<std::string> dials = PrintWithoutRoom(display_kind::kDials);
+    ASSERT_EQ(dials.size(), 1u);
+    EXPECT_NE(dials[0].find("\r\nMargins Leave No Printable Area"), std::string::npos) << dials[0];
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    for (const Long view : {display_kind::kComparator, display_kind::kPareto}) {
+        EXPECT_EQ(PrintWithoutRoom(view), dials) << "view " << view;
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << "view " << view << ": a page was written";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Margins, NoRoomTest,
+    ::testing::Values(NoRoomCase{"Left30cm", {-1, -1, -1, 300}},
+                      NoRoomCase{"Top25cm", {250, -1, -1, -1}},
+                      NoRoomCase{"Left2m", {100, 100, 100, 2000}}),
+    [](const ::testing::TestParamInfo<NoRoomCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace dashboard::display
