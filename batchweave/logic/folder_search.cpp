@@ -27,6 +27,27 @@ struct FolderContents {
     std::vector<std::string> files;
 };
 
+// A name read from a folder, with the type the folder gives it (DT_DIR,
+// DT_REG, DT_LNK, ...; DT_UNKNOWN where the file system does not say).
+struct FolderEntry {
+    std::string name;
+    unsigned char type = DT_UNKNOWN;
+};
+
+// What an entry is for the search. kUnexamined: it is there but could not
+// be examined (in a folder that can be read but not searched, for one), so
+// whether it is a dashboard is not known.
+enum class EntryKind { kFolder, kFile, kOther, kUnexamined };
+
+struct Examined {
+    EntryKind kind = EntryKind::kOther;
+    int error = 0;  // why it could not be examined
+};
+
+// An entry that has gone since its folder was read is passed over: nothing
+// in it is lost.
+bool Gone(int error) { return error == ENOENT || error == ENOTDIR; }
+
 bool NameOrder(const std::string& a, const std::string& b) {
     const std::string lowerA = platform::LCase(a);
     const std::string lowerB = platform::LCase(b);
@@ -101,8 +122,8 @@ class FolderReader {
     FolderReader(const FolderReader&) = delete;
     FolderReader& operator=(const FolderReader&) = delete;
 
-    // The next name, nullopt at the end (or at an error, which is noted).
-    std::optional<std::string> Next() {
+    // The next entry, nullopt at the end (or at an error, which is noted).
+    std::optional<FolderEntry> Next() {
         while (stream_ != nullptr) {
             errno = 0;
             const dirent* entry = ::readdir(stream_);
@@ -110,28 +131,43 @@ class FolderReader {
                 if (errno != 0) NoteError(errno);
                 return std::nullopt;
             }
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") return name;
+            FolderEntry next{entry->d_name, entry->d_type};
+            if (next.name != "." && next.name != "..") return next;
         }
         return std::nullopt;
     }
-    // A folder of its own, not a link to one.
-    bool IsFolder(const std::string& name) const {
+    // A folder is one of its own, never a link to one (a link loop would
+    // never end); a file is a regular file or a link to one, and is looked
+    // at only when its name `matches` the pattern.
+    Examined Examine(const FolderEntry& entry, bool matches) const {
         struct stat status {};
-        return ::fstatat(::dirfd(stream_), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-               S_ISDIR(status.st_mode);
-    }
-    // A file (or a link to one).
-    bool IsFile(const std::string& name) const {
-        struct stat status {};
-        return ::fstatat(::dirfd(stream_), name.c_str(), &status, 0) == 0 &&
-               S_ISREG(status.st_mode);
+        if (const int error = StatError(entry.name, AT_SYMLINK_NOFOLLOW, status)) {
+            return Unexamined(entry, error);
+        }
+        if (S_ISDIR(status.st_mode)) return {EntryKind::kFolder};
+        if (!matches) return {};
+        if (S_ISLNK(status.st_mode)) {
+            if (const int error = StatError(entry.name, 0, status)) return Unexamined(entry, error);
+        }
+        return {S_ISREG(status.st_mode) ? EntryKind::kFile : EntryKind::kOther};
     }
     const fs::path& Native() const { return native_; }
 
   private:
+    // 0, or why the entry could not be examined.
+    int StatError(const std::string& name, int flags, struct stat& status) const {
+        return ::fstatat(::dirfd(stream_), name.c_str(), &status, flags) == 0 ? 0 : errno;
+    }
+    // An entry that could not be examined: one the folder itself calls a
+    // folder is searched as one (reading it names it when that fails too);
+    // anything else is named when its name matches.
+    static Examined Unexamined(const FolderEntry& entry, int error) {
+        if (Gone(error)) return {};
+        if (entry.type == DT_DIR) return {EntryKind::kFolder};
+        return {EntryKind::kUnexamined, error};
+    }
     void NoteError(int error) {
-        if (error == ENOENT || error == ENOTDIR) return;  // gone: nothing in it is lost
+        if (Gone(error)) return;
         Refuse(refused_, "The folder \"" + platform::ShownFsName(native_) +
                              "\" could not be read (" + std::generic_category().message(error) +
                              "); the dashboards in it were not made.");
@@ -152,15 +188,30 @@ bool OpenablePath(const fs::path& path, std::vector<std::string>* refused) {
     return false;
 }
 
+// A dashboard that is there but could not be examined is named: its web
+// pages are not made.
+void RefuseUnexamined(const fs::path& path, int error, std::vector<std::string>* refused) {
+    Refuse(refused, "The dashboard \"" + platform::ShownFsName(path) +
+                        "\" could not be examined (" + std::generic_category().message(error) +
+                        "); its web pages were not made.");
+}
+
 FolderContents ReadFolder(const std::string& folder, std::string_view pattern, bool subFolders,
                           std::vector<std::string>* refused) {
     FolderContents contents;
     FolderReader reader(folder, refused);
-    for (std::optional<std::string> entry = reader.Next(); entry; entry = reader.Next()) {
-        const bool isFolder = subFolders && reader.IsFolder(*entry);
-        const bool isFile = !isFolder && MatchesPattern(*entry, pattern) && reader.IsFile(*entry);
+    for (std::optional<FolderEntry> entry = reader.Next(); entry; entry = reader.Next()) {
+        const bool matches = MatchesPattern(entry->name, pattern);
+        if (!matches && !subFolders) continue;
+        const Examined examined = reader.Examine(*entry, matches);
+        const fs::path path = reader.Native() / entry->name;
+        if (examined.kind == EntryKind::kUnexamined && matches) {
+            RefuseUnexamined(path, examined.error, refused);
+            continue;
+        }
+        const bool isFolder = subFolders && examined.kind == EntryKind::kFolder;
+        const bool isFile = matches && examined.kind == EntryKind::kFile;
         if (!isFolder && !isFile) continue;
-        const fs::path path = reader.Native() / *entry;
         const std::optional<std::string> name = UsableName(path, refused);
         if (!name || (isFile && !OpenablePath(path, refused))) continue;
         (isFolder ? contents.folders : contents.files).push_back(Join(folder, *name));

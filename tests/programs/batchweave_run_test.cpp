@@ -16,6 +16,7 @@
 #include "platform/stores/registry_store.h"
 #include "platform/stores/settings.h"
 #include "support/deep_tree.h"
+#include "support/enforced_permissions.h"
 #include "support/fake_programs.h"
 #include "support/isolated_environment.h"
 #include "support/source_tree.h"
@@ -225,6 +226,47 @@ TEST_F(BatchweaveRunTest, DashboardsFoundButNotProcessedAreNamedAndMakeTheStatus
         for (const fs::path& dashboard : Dashboards()) {
             EXPECT_GT(fs::file_size(PageOf(dashboard, "jpg")), 0u) << c.name << dashboard;
         }
+    }
+}
+
+// A subfolder that can be listed but not searched (mode 444): its dashboard
+// is named on standard error, its pages are not made and the status is 1,
+// also when it is the only dashboard found (no "No files found" then); the
+// others are still made. Run without the superuser's way past permissions.
+TEST_F(BatchweaveRunTest, ADashboardInAFolderThatCannotBeSearchedIsNamedAndMakesTheStatusOne) {
+    struct Case {
+        const char* name;
+        fs::path top;  // the folder Batchweave is given
+        bool othersMade;
+    };
+    const Case cases[] = {
+        {"AloneInItsTree", RootFolder() / "alone", false},
+        {"BesideOthers", Tree(), true},
+    };
+    for (const Case& c : cases) {
+        const fs::path locked = c.top / "locked";
+        fs::create_directories(locked);
+        fs::copy_file(Tree() / "Example.dsh", locked / "Example.dsh");
+        fs::permissions(locked,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        ProgramRun run;
+        const bool ran = test_support::RunWithPermissionsEnforced(
+            [&] { run = Run({QString::fromStdString(c.top.string())}); });
+        fs::permissions(locked, fs::perms::owner_all);
+        if (!ran) GTEST_SKIP() << "the superuser searches every folder";
+        ASSERT_TRUE(run.finished) << c.name;
+        EXPECT_EQ(run.exitCode, 1) << c.name << run.standardError;
+        EXPECT_NE(run.standardError.find("The dashboard \"" + (locked / "Example.dsh").string() +
+                                         "\" could not be examined (Permission denied); its "
+                                         "web pages were not made."),
+                  std::string::npos)
+            << c.name << run.standardError;
+        EXPECT_EQ(run.standardError.find("No files found"), std::string::npos) << c.name;
+        EXPECT_FALSE(fs::exists(PageOf(locked / "Example.dsh", "htm"))) << c.name;
+        for (const fs::path& dashboard : Dashboards()) {
+            EXPECT_EQ(fs::exists(PageOf(dashboard, "jpg")), c.othersMade) << c.name << dashboard;
+        }
+        fs::remove_all(locked);
     }
 }
 

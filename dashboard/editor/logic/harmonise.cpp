@@ -33,6 +33,13 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(platform::ToFsPath(path), error);
 }
 
+// Whether two paths name one file: the same text, or the same file on disk.
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::error_code error;
+    return std::filesystem::equivalent(platform::ToFsPath(a), platform::ToFsPath(b), error);
+}
+
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // What the harmonising did: how many dashboards were harmonised, then the
@@ -262,18 +269,20 @@ std::vector<std::string> frmHarmoniseDashboards::PlannedPaths() const {
     return planned;
 }
 
-// When new names are taken by other files, the person decides once for the
-// run: write over them (true), or leave those dashboards out (false);
-// nothing stops the run.
+// When new names are taken by files that are there before the run (each
+// name listed once), the person decides once for the run: write over them
+// (true), or leave those dashboards out (false); nothing stops the run. The
+// answer is about those files only: a dashboard's result is never written
+// over another's from the same run (HarmoniseFile).
 std::optional<bool> frmHarmoniseDashboards::AskOverwriteTakenNames(
     const std::vector<std::string>& planned) {
+    std::vector<std::string> listed;
     std::string taken;
     for (std::size_t i = 0; i < planned.size(); ++i) {
-        if (planned[i] == list_.files[i]) continue;
-        const bool earlierTarget =
-            std::find(planned.begin(), planned.begin() + static_cast<long>(i), planned[i]) !=
-            planned.begin() + static_cast<long>(i);
-        if (Exists(planned[i]) || earlierTarget) taken += planned[i] + kCrLf;
+        if (planned[i] == list_.files[i] || !Exists(planned[i])) continue;
+        if (std::find(listed.begin(), listed.end(), planned[i]) != listed.end()) continue;
+        listed.push_back(planned[i]);
+        taken += planned[i] + kCrLf;
     }
     if (taken.empty()) return false;
     const Long reply = ShowMsgBox(
@@ -298,6 +307,14 @@ std::vector<bool> frmHarmoniseDashboards::DialFilesFound() const {
     return found;
 }
 
+// The dashboard this run has already written to `path`; "" when none.
+std::string frmHarmoniseDashboards::GivenTo(const std::string& path) const {
+    for (const GivenName& given : given_) {
+        if (SameFile(given.path, path)) return given.dashboard;
+    }
+    return {};
+}
+
 // One file read, changed and written.
 frmHarmoniseDashboards::Outcome frmHarmoniseDashboards::HarmoniseFile(std::size_t index,
                                                                       const std::string& planned,
@@ -308,6 +325,10 @@ frmHarmoniseDashboards::Outcome frmHarmoniseDashboards::HarmoniseFile(std::size_
         if (std::find(later, list_.files.end(), planned) != list_.files.end()) {
             return {"its new name is a dashboard of the list not yet harmonised", {}};
         }
+        // The answer to write over taken names is about files from before
+        // the run; a dashboard harmonised by this run keeps its new name.
+        const std::string holder = GivenTo(planned);
+        if (!holder.empty()) return {"its new name was already given to " + holder, {}};
         if (!overwrite && Exists(planned)) return {"its new name is taken", {}};
     }
     document_.InitVars();
@@ -320,6 +341,7 @@ frmHarmoniseDashboards::Outcome frmHarmoniseDashboards::HarmoniseFile(std::size_
     if (chkColoursFonts) loadfromtempColsAndFonts();
     document_.blnModified = platform::kTrue;
     if (!SaveData(document_, "")) return {"it could not be written", {}};
+    given_.push_back({planned, file});
     Outcome outcome;
     if (!moved) return outcome;
     const std::vector<bool> foundAfter = DialFilesFound();
@@ -354,6 +376,7 @@ bool frmHarmoniseDashboards::Harmonise() {
     const std::optional<bool> overwrite = AskOverwriteTakenNames(planned);
     if (!overwrite) return false;
     documentReplaced_ = true;
+    given_.clear();
     std::size_t harmonised = 0;
     std::string notHarmonised;
     std::string lostDials;

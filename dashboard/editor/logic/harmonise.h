@@ -128,6 +128,7 @@ class frmHarmoniseDashboards {
     std::string* TextOf(HarmoniseField field, Integer group, Integer dial);
     std::vector<std::string> PlannedPaths() const;
     std::optional<bool> AskOverwriteTakenNames(const std::vector<std::string>& planned);
+    std::string GivenTo(const std::string& path) const;
     Outcome HarmoniseFile(std::size_t index, const std::string& planned, bool overwrite);
     std::vector<bool> DialFilesFound() const;
 
@@ -135,6 +136,12 @@ class frmHarmoniseDashboards {
     HarmoniseList list_;
     std::array<std::array<std::string, 2>, kHarmoniseGridRows> texts_{};  // search, replacement
     ColoursAndFonts saved_;
+    // The paths this run has written, each with the dashboard written there.
+    struct GivenName {
+        std::string path;
+        std::string dashboard;
+    };
+    std::vector<GivenName> given_;
     bool documentReplaced_ = false;
 };
 

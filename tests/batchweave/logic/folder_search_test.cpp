@@ -1,13 +1,13 @@
 #include "batchweave/logic/folder_search.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "support/deep_tree.h"
+#include "support/enforced_permissions.h"
 #include "support/isolated_environment.h"
 
 namespace batchweave {
@@ -91,19 +91,85 @@ TEST_F(FolderSearchTest, LinksToFoldersAreNotFollowedSoALoopEnds) {
 }
 
 TEST_F(FolderSearchTest, AnUnreadableFolderIsNamedAndTheOthersSearched) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every folder";
     File("one.dsh");
     File("closed/two.dsh");
     File("open/three.dsh");
     fs::permissions(Top() / "closed", fs::perms::none);
     std::vector<std::string> refused;
-    const std::vector<std::string> found = Found(true, &refused);
+    std::vector<std::string> found;
+    const bool ran =
+        test_support::RunWithPermissionsEnforced([&] { found = Found(true, &refused); });
     fs::permissions(Top() / "closed", fs::perms::owner_all);
+    if (!ran) GTEST_SKIP() << "the superuser reads every folder";
     EXPECT_EQ(found, (std::vector<std::string>{"one.dsh", "open/three.dsh"}));
     EXPECT_EQ(refused, (std::vector<std::string>{
                            "The folder \"" + (Top() / "closed").string() +
                            "\" could not be read (Permission denied); the dashboards in it were "
                            "not made."}));
+}
+
+// A folder that can be read but not searched (mode 444) lists its names but
+// its entries cannot be examined: its dashboards are named, and so is a
+// subfolder (its folder's listing says it is one), which cannot be read.
+TEST_F(FolderSearchTest, ADashboardThatCannotBeExaminedIsNamedNotPassedOver) {
+    File("one.dsh");
+    File("locked/two.dsh");
+    File("locked/notes.txt");
+    File("locked/inner/three.dsh");
+    File("open/four.dsh");
+    const fs::path locked = Top() / "locked";
+    const std::string dashboard = "The dashboard \"" + (locked / "two.dsh").string() +
+                                  "\" could not be examined (Permission denied); its web pages "
+                                  "were not made.";
+    const std::string folder = "The folder \"" + (locked / "inner").string() +
+                               "\" could not be read (Permission denied); the dashboards in it "
+                               "were not made.";
+    struct Case {
+        const char* name;
+        std::string start;
+        bool subFolders;
+        std::vector<std::string> found;
+        std::vector<std::string> refused;
+    };
+    const Case cases[] = {
+        {"FromTheTop", Top().string(), true, {"one.dsh", "open/four.dsh"}, {dashboard, folder}},
+        {"FromTheTopWithoutSubfolders", Top().string(), false, {"one.dsh"}, {}},
+        {"TheFolderItself", locked.string(), false, {}, {dashboard}},
+    };
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (const Case& c : cases) {
+        std::vector<std::string> refused;
+        std::vector<std::string> found;
+        const bool ran = test_support::RunWithPermissionsEnforced(
+            [&] { found = Found(c.subFolders, &refused, c.start); });
+        if (!ran) {
+            fs::permissions(locked, fs::perms::owner_all);
+            GTEST_SKIP() << "the superuser searches every folder";
+        }
+        EXPECT_EQ(found, c.found) << c.name;
+        EXPECT_EQ(refused, c.refused) << c.name;
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
+// An entry that is there and cannot be examined for another reason, a link
+// that leads to itself, is named too when it is a dashboard; a link to
+// nothing (gone) and a name that is no dashboard are passed over. Needs no
+// permissions, so it holds for the superuser as well.
+TEST_F(FolderSearchTest, ALinkThatCannotBeFollowedIsNamedWhenItIsADashboard) {
+    File("good.dsh");
+    fs::create_symlink("loop.dsh", Top() / "loop.dsh");
+    fs::create_symlink("loop.txt", Top() / "loop.txt");
+    fs::create_symlink(RootFolder() / "none.dsh", Top() / "gone.dsh");
+    for (const bool subFolders : {true, false}) {
+        std::vector<std::string> refused;
+        EXPECT_EQ(Found(subFolders, &refused), std::vector<std::string>{"good.dsh"});
+        EXPECT_EQ(refused, (std::vector<std::string>{
+                               "The dashboard \"" + (Top() / "loop.dsh").string() +
+                               "\" could not be examined (Too many levels of symbolic links); "
+                               "its web pages were not made."}))
+            << subFolders;
+    }
 }
 
 // A dashboard below folders deeper than the longest path the system opens

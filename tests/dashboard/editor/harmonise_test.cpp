@@ -1,13 +1,14 @@
 // Harmonising dashboard files in a temporary folder: each row's rule (turns,
 // an empty first group, letter case, repeated occurrences), the exact
-// preview, the file loop (new names, taken names, unreadable files), the
-// colours and fonts, and the closing rule.
+// preview, the file loop (new names, taken names, names that meet,
+// unreadable files), the colours and fonts, and the closing rule.
 #include "dashboard/editor/logic/harmonise.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "dashboard/core/dashboard_file.h"
 #include "platform/dialogs/message_service.h"
@@ -69,6 +70,10 @@ class HarmoniseTest : public test_support::IsolatedTest {
         d.InitVars();
         EXPECT_TRUE(OpenData(d, path)) << path;
         return d;
+    }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     std::vector<std::string> Prompts() const {
         std::vector<std::string> prompts;
@@ -311,6 +316,91 @@ TEST_F(HarmoniseTest, TakenNamesAreAskedOnceAndListedFilesNeverOverwritten) {
     EXPECT_EQ(Read(first).strTitle, "Alpha");
     EXPECT_NE(Prompts().back().find(first + " (its new name is a dashboard of the list"),
               std::string::npos);
+}
+
+// Two dashboards whose new names meet (X.dsh and x.dsh both become y.dsh,
+// letter case ignored): the first keeps the name, the second is never
+// written over it and is named with the reason, whatever the answer to
+// writing over taken names, which is asked only about a y.dsh that was there
+// before the run; a y.dsh of the list harmonised where it is keeps its place
+// the same way. The listed files themselves stay as they were.
+TEST_F(HarmoniseTest, ANewNameGivenToAnEarlierDashboardIsNeverWrittenOver) {
+    const std::string upper = MakeDashboard("X.dsh", "Upper");
+    const std::string lower = MakeDashboard("x.dsh", "Lower");
+    const std::string target = (RootFolder() / "y.dsh").string();
+    const std::string upperBytes = Bytes(upper);
+    const std::string lowerBytes = Bytes(lower);
+    // What harmonising one dashboard alone gives, written apart.
+    const auto harmonisedAlone = [this](const std::string& path, const std::string& title) {
+        DashboardDocument alone = Read(path);
+        alone.strTitle = title;
+        alone.strFilePath = (RootFolder() / "expected.dsh").string();
+        EXPECT_TRUE(SaveData(alone, ""));
+        return Bytes(alone.strFilePath);
+    };
+    const std::string upperResult = harmonisedAlone(upper, "UppER");
+    const auto givenTo = [](const std::string& file, const std::string& holder) {
+        return file + " (its new name was already given to " + holder + ")\r\n";
+    };
+    const std::string some =
+        "Some of the dashboards have been harmonised.\r\n\r\nThese dashboards were not "
+        "harmonised:\r\n";
+    const std::string question =
+        "The new file names of some dashboards are already taken:\r\n\r\n" + target +
+        "\r\n\r\nClick on Yes to write over these files, No to leave those dashboards "
+        "unchanged, or Cancel to stop.";
+    enum class Target { kUpperResult, kAsBefore, kItsOwnResult };
+    struct Case {
+        const char* name;
+        bool takenBefore;  // y.dsh was there before the run
+        bool listedFirst;  // and is the first dashboard of the list
+        Long takenAnswer;  // to the taken-names question, 0 when none is asked
+        std::string message;
+        Target target;  // what y.dsh holds afterwards
+    };
+    const Case cases[] = {
+        {"NewNameFree", false, false, 0, some + givenTo(lower, upper), Target::kUpperResult},
+        {"NewNameTakenAndYes", true, false, answer::kYes, some + givenTo(lower, upper),
+         Target::kUpperResult},
+        {"NewNameTakenAndNo", true, false, answer::kNo,
+         "No dashboard has been harmonised.\r\n\r\nThese dashboards were not harmonised:\r\n" +
+             upper + " (its new name is taken)\r\n" + lower + " (its new name is taken)\r\n",
+         Target::kAsBefore},
+        {"NewNameListedFirstAndYes", true, true, answer::kYes,
+         some + givenTo(upper, target) + givenTo(lower, target), Target::kItsOwnResult},
+    };
+    for (const Case& c : cases) {
+        fs::remove(target);
+        if (c.takenBefore) MakeDashboard("y.dsh", "Earlier");
+        const std::string before = c.takenBefore ? Bytes(target) : "";
+        const std::string ownResult = c.takenBefore ? harmonisedAlone(target, "EarliER") : "";
+        std::vector<std::string> files = {upper, lower};
+        if (c.listedFirst) files.insert(files.begin(), target);
+        auto dialog = Dialog(files);
+        dialog.SetCell(kTitleRow, 1, "er");
+        dialog.SetCell(kTitleRow, 2, "ER");
+        dialog.SetCell(kFileNameRow, 1, "x.dsh");
+        dialog.SetCell(kFileNameRow, 2, "y.dsh");
+        messages->Clear();
+        messages->QueueAnswer(answer::kOk);
+        if (c.takenAnswer != 0) messages->QueueAnswer(c.takenAnswer);
+        ASSERT_TRUE(dialog.Harmonise()) << c.name;
+        const std::vector<std::string> prompts = Prompts();
+        ASSERT_EQ(prompts.size(), c.takenAnswer != 0 ? 3u : 2u) << c.name;
+        if (c.takenAnswer != 0) {
+            EXPECT_EQ(prompts[1], question) << c.name;
+        }
+        EXPECT_EQ(prompts.back(), c.message) << c.name;
+        EXPECT_EQ(messages->Messages().back().buttons & platform::message_box::kIconMask,
+                  platform::message_box::kExclamation)
+            << c.name;
+        const std::string expected = c.target == Target::kUpperResult ? upperResult
+                                     : c.target == Target::kAsBefore  ? before
+                                                                      : ownResult;
+        EXPECT_EQ(Bytes(target), expected) << c.name;
+        EXPECT_EQ(Bytes(upper), upperBytes) << c.name;
+        EXPECT_EQ(Bytes(lower), lowerBytes) << c.name;
+    }
 }
 
 TEST_F(HarmoniseTest, AnUnreadableFileIsListedAndNotWritten) {
