@@ -74,6 +74,15 @@ TargetList TargetsOf(const std::vector<std::string>& targets) {
 
 std::string Parenthesised(const std::string& text) { return "(" + text + ")"; }
 
+// The chart file, the read error, and after an empty line what the reader
+// said went wrong (its error's description), when it said anything: without
+// it the user cannot tell a damaged file from a point that does not fit.
+std::string ReadErrorMessage(const std::string& path, const std::string& reason) {
+    std::string text = path + "\r\nThere was an error reading this file";
+    if (!reason.empty()) text += "\r\n\r\n" + reason;
+    return text;
+}
+
 class UpdateRun {
   public:
     UpdateRun(DashboardDocument& document, DialUpdateHost& host, const DialUpdateOptions& options)
@@ -215,15 +224,16 @@ class UpdateRun {
             if (!doc_.chartReader) platform::RaiseError(platform::error_number::kCannotCreateObject);
             platform::RaisingOutOfMemory(
                 [&] { doc_.chartReader->GetDialInfoForKVFile(request, info); });
-        } catch (const platform::RuntimeError&) {
+        } catch (const platform::RuntimeError& error) {
             // A reader that raises (out of memory too) fails this dial alone,
             // as a read error.
             info.blnError = kTrue;
+            info.strErrorDescription = error.Description();
         }
         host_.YieldToEvents();
         result_.intWarningBits = static_cast<Integer>(result_.intWarningBits | info.intLoadEOFState);
         if (info.blnError != 0) {
-            ShowMsgBox(path + "\r\nThere was an error reading this file",
+            ShowMsgBox(ReadErrorMessage(path, info.strErrorDescription),
                        platform::message_box::kExclamation);
             KeepOrClear(i, "Error");
             // The dial may now differ from its chart: say so on the display.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 namespace dashboard::web {
@@ -70,37 +71,54 @@ int ReferencedCharacter(std::string_view body) {
 
 }  // namespace
 
-std::string HtmlTextDecoded(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void AppendHtmlTextDecoded(std::string& out, std::string_view text) {
+    // A reference's ";" stands within 8 characters after its "&" (the
+    // longest body is 7): the search stops there, so that a text full of "&"
+    // takes no longer than any other.
+    constexpr std::size_t kReferenceReach = 8;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t end = text[i] == '&' ? text.find(';', i + 1) : std::string_view::npos;
+        const std::size_t end =
+            text[i] == '&' ? text.substr(i + 1, kReferenceReach).find(';') : std::string_view::npos;
         const int character =
-            end != std::string_view::npos && end - i <= 8 ? ReferencedCharacter(text.substr(i + 1, end - i - 1)) : -1;
+            end != std::string_view::npos ? ReferencedCharacter(text.substr(i + 1, end)) : -1;
         if (character < 0) {
             out += text[i];
         } else {
             out += static_cast<char>(character);
-            i = end;
+            i += end + 1;
         }
     }
+}
+
+std::string HtmlTextDecoded(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendHtmlTextDecoded(out, text);
     return out;
 }
 
-std::string LinkAddressDecoded(std::string_view link) {
-    if (IsWebAddress(link)) return std::string(link);
-    std::string out;
-    out.reserve(link.size());
+std::size_t DecodeLinkAddressInPlace(std::span<char> link) {
+    const std::string_view text(link.data(), link.size());
+    if (IsWebAddress(text)) return link.size();
+    // Each escape shortens the text, so the decoded byte is never written
+    // ahead of what is still to be read.
+    std::size_t written = 0;
     for (std::size_t i = 0; i < link.size(); ++i) {
         const int high = link[i] == '%' && i + 2 < link.size() ? HexDigit(link[i + 1]) : -1;
         const int low = high >= 0 ? HexDigit(link[i + 2]) : -1;
         if (low < 0) {
-            out += link[i];
+            link[written++] = link[i];
         } else {
-            out += static_cast<char>(high * 16 + low);
+            link[written++] = static_cast<char>(high * 16 + low);
             i += 2;
         }
     }
+    return written;
+}
+
+std::string LinkAddressDecoded(std::string_view link) {
+    std::string out(link);
+    out.resize(DecodeLinkAddressInPlace(out));
     return out;
 }
 

@@ -4,6 +4,7 @@
 // HTML or a script unchanged, a "<", a quote or a "#" would break the page or
 // its links. A text without such characters comes out byte for byte as it
 // went in, so ordinary pages look exactly as they always did.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,14 @@ std::string LinkAddress(std::string_view link);
 // (and any other "&#N;" / "&#xH;" below 256) become their characters again;
 // an unknown reference stays as written.
 std::string HtmlTextDecoded(std::string_view text);
+// The same, appended to `out`: a long text read back is never held twice.
+void AppendHtmlTextDecoded(std::string& out, std::string_view text);
 // LinkAddress undone: every "%XX" becomes its byte, except in a web address,
 // which stays as written (its escapes belong to the address).
 std::string LinkAddressDecoded(std::string_view link);
+// The same in the link's own bytes, which the decoded link never outgrows:
+// its new length.
+std::size_t DecodeLinkAddressInPlace(std::span<char> link);
 
 // The inside of a double-quoted script string: backslash, double quote, line
 // breaks and "<" (so that no "</script>" can end the script early) escaped.

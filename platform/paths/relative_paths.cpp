@@ -83,25 +83,31 @@ struct SplitPath {
     bool endsWithSeparator = true;
 };
 
-void ApplyStep(std::vector<std::string>& names, std::string_view step) {
-    if (step.empty() || step == ".") return;
-    if (step == kParentStep) {
-        if (!names.empty()) names.pop_back();  // never above the root
-        return;
-    }
-    names.emplace_back(step);
-}
-
-// Adds the steps of a relative path, written with either separator.
-void AppendSteps(SplitPath& split, std::string_view steps) {
+// Calls `apply` with each step of a relative path, written with either
+// separator, that is neither empty nor "."; true when the path ends with a
+// separator (or is empty).
+template <typename Apply>
+bool WalkSteps(std::string_view steps, Apply&& apply) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = steps.find_first_of(kSeparators, start);
-        ApplyStep(split.names, steps.substr(start, end - start));
+        const std::string_view step = steps.substr(start, end - start);
+        if (!step.empty() && step != ".") apply(step);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    split.endsWithSeparator = steps.empty() || IsSeparator(steps.back());
+    return steps.empty() || IsSeparator(steps.back());
+}
+
+// Adds the steps of a relative path; a ".." never climbs above the root.
+void AppendSteps(SplitPath& split, std::string_view steps) {
+    split.endsWithSeparator = WalkSteps(steps, [&](std::string_view step) {
+        if (step != kParentStep) {
+            split.names.emplace_back(step);
+        } else if (!split.names.empty()) {
+            split.names.pop_back();
+        }
+    });
 }
 
 SplitPath Split(std::string_view path) {
@@ -111,17 +117,62 @@ SplitPath Split(std::string_view path) {
     return split;
 }
 
-std::string Join(const SplitPath& split, char separator) {
-    std::string result = split.root;
-    const auto addSeparator = [&] {
-        if (!result.empty() && !IsSeparator(result.back())) result += separator;
-    };
-    for (const std::string& name : split.names) {
-        addSeparator();
-        result += name;
+// A path written at the end of `out`: its root, then its names one at a
+// time with one separator between them, each ".." taking the last name off
+// again (never the root). It holds nothing but the path itself, however
+// many steps there are.
+class PathBuilder {
+  public:
+    PathBuilder(std::string& out, std::string_view root, char separator)
+        : out_(out), start_(out.size()), separator_(separator) {
+        out_.append(root);
+        rootEnd_ = out_.size();
     }
-    if (split.endsWithSeparator || split.names.empty()) addSeparator();
-    return result;
+
+    // The steps of a relative path, written with either separator.
+    void AppendSteps(std::string_view steps) {
+        endsWithSeparator_ = WalkSteps(steps, [this](std::string_view step) { Step(step); });
+    }
+
+    // A folder, or a bare root, ends with its separator.
+    void Finish() {
+        if (endsWithSeparator_ || out_.size() == rootEnd_) AddSeparator();
+    }
+
+  private:
+    void Step(std::string_view step) {
+        if (step == kParentStep) {
+            // Names hold no separator: the last one begins after the last
+            // separator past the root.
+            const std::size_t last =
+                std::string_view(out_).substr(rootEnd_).find_last_of(kSeparators);
+            out_.resize(last == std::string_view::npos ? rootEnd_ : rootEnd_ + last);
+            return;
+        }
+        AddSeparator();
+        out_.append(step);
+    }
+
+    void AddSeparator() {
+        if (out_.size() > start_ && !IsSeparator(out_.back())) out_ += separator_;
+    }
+
+    std::string& out_;
+    std::size_t start_;
+    std::size_t rootEnd_ = 0;
+    char separator_;
+    bool endsWithSeparator_ = true;
+};
+
+// `path` resolved against `folder`, both taken with either separator, the
+// result joined with `separator`.
+void AppendResolved(std::string& out, std::string_view folder, std::string_view path,
+                    char separator) {
+    const std::size_t rootLength = RootLength(folder);
+    PathBuilder built(out, folder.substr(0, rootLength), separator);
+    built.AppendSteps(folder.substr(rootLength));
+    built.AppendSteps(path);
+    built.Finish();
 }
 
 // The relative form of `target` seen from `folder`, written with "\".
@@ -175,21 +226,32 @@ std::string GetRelativePath(std::string_view baseFolder, std::string_view path) 
     return slashMode ? BackslashesToSlashes(result) : result;
 }
 
-std::string GetAbsolutePath(std::string_view baseFolder, std::string_view path) {
-    if (IsAbsolutePath(path)) return std::string(path);
+void AppendAbsolutePath(std::string& out, std::string_view baseFolder, std::string_view path) {
+    if (IsAbsolutePath(path)) {
+        out.append(path);
+        return;
+    }
     if (IsLinuxPath(baseFolder)) {
-        SplitPath split = Split(baseFolder);
-        AppendSteps(split, path);
-        return Join(split, kSlash);
+        AppendResolved(out, baseFolder, path, kSlash);
+        return;
     }
     const bool slashMode = UsesForwardSlashes(baseFolder) || UsesForwardSlashes(path);
-    // An empty folder stands for the root: the old code put a single "\"
+    const std::size_t start = out.size();
+    // An empty folder stands for the root: the old code put a single ""
     // before the path.
-    SplitPath split = baseFolder.empty() ? SplitPath{std::string(1, kBackslash), {}, true}
-                                         : Split(SlashesToBackslashes(baseFolder));
-    AppendSteps(split, path);
-    const std::string result = Join(split, kBackslash);
-    return slashMode ? BackslashesToSlashes(result) : result;
+    AppendResolved(
+        out, baseFolder.empty() ? std::string(1, kBackslash) : SlashesToBackslashes(baseFolder),
+        path, kBackslash);
+    if (slashMode) {
+        std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), kBackslash,
+                     kSlash);
+    }
+}
+
+std::string GetAbsolutePath(std::string_view baseFolder, std::string_view path) {
+    std::string result;
+    AppendAbsolutePath(result, baseFolder, path);
+    return result;
 }
 
 std::string FolderOfPath(std::string_view path) {

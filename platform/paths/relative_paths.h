@@ -38,6 +38,9 @@ std::string GetRelativePath(std::string_view baseFolder, std::string_view path);
 // otherwise as the old slash mode had it. An empty folder stands for the root
 // ("\" before the path).
 std::string GetAbsolutePath(std::string_view baseFolder, std::string_view path);
+// The same, appended to `out`: nothing but the result is held while it is
+// worked out, however long the path or however many steps it has.
+void AppendAbsolutePath(std::string& out, std::string_view baseFolder, std::string_view path);
 
 // Everything up to and including the last "/" or "\"; the whole text when it
 // holds neither.

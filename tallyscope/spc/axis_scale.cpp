@@ -123,8 +123,7 @@ void ScalePass(Axis& a, Single& step) {
     a.bottom = StoreSingle(Double{a.bottom} * u);
 }
 
-// Both ends as mantissas at the smaller of their two exponents.
-void ToCommonExponent(Axis& a, Single top, Single bottom) {
+void ScaleToExponent(Axis& a, Single top, Single bottom) {
     SplitMantissaExponent(top, a.top, a.exponent);
     Single e = 0;
     SplitMantissaExponent(bottom, a.bottom, e);
@@ -133,6 +132,22 @@ void ToCommonExponent(Axis& a, Single top, Single bottom) {
         a.exponent = e;
     } else if (a.exponent < e) {
         a.bottom = StoreSingle(Double{a.bottom} * TenToThe(StoreSingle(Double{e} - a.exponent)));
+    }
+}
+
+// Both ends as mantissas at the smaller of their two exponents. Ends whose
+// powers of ten lie further apart than a Single reaches (1 and 1E-38) make
+// the larger mantissa overflow: the error then says so, with the ends, so
+// that the user can find the point that does not fit.
+void ToCommonExponent(Axis& a, Single top, Single bottom) {
+    try {
+        ScaleToExponent(a, top, bottom);
+    } catch (const platform::RuntimeError& error) {
+        if (error.Number() != platform::error_number::kOverflow) throw;
+        platform::RaiseError(platform::error_number::kOverflow, "Tallyscope",
+                             "The chart's values lie too far apart for its value scale, which "
+                             "would run from " +
+                                 platform::CStr(bottom) + " to " + platform::CStr(top) + ".");
     }
 }
 

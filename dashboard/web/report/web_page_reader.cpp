@@ -1,7 +1,10 @@
 #include "dashboard/web/report/web_page_reader.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
+#include <span>
 
 #include "dashboard/core/program_helpers.h"
 #include "dashboard/web/web_text.h"
@@ -52,8 +55,56 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text.substr(0, kLongestQuote)) + "...\"";
 }
 
+// The line rules compare a line in its RemoveSpacesLowercase form. These
+// compare the same way without making that copy, which for a damaged page
+// may be as long as the page: blanks in the line are passed over and its
+// letters taken in lower case; a key is written without blanks, in lower
+// case.
+
+// Where `key` ends when it is read from `text` at `at`; npos when it is not
+// there.
+std::size_t KeyEnd(std::string_view text, std::size_t at, std::string_view key) {
+    for (const char k : key) {
+        while (at < text.size() && text[at] == ' ') ++at;
+        if (at == text.size() || platform::LCaseChar(text[at]) != k) return std::string_view::npos;
+        ++at;
+    }
+    return at;
+}
+
+bool StartsWithKey(std::string_view text, std::string_view key) {
+    return KeyEnd(text, 0, key) != std::string_view::npos;
+}
+
+bool IsKey(std::string_view text, std::string_view key) {
+    const std::size_t end = KeyEnd(text, 0, key);
+    return end != std::string_view::npos &&
+           text.find_first_not_of(' ', end) == std::string_view::npos;
+}
+
+bool HoldsKey(std::string_view text, std::string_view key) {
+    for (std::size_t at = text.find_first_not_of(' '); at != std::string_view::npos;
+         at = text.find_first_not_of(' ', at + 1)) {
+        if (KeyEnd(text, at, key) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+bool EndsWithKey(std::string_view text, std::string_view key) {
+    std::size_t at = text.size();
+    for (auto k = key.rbegin(); k != key.rend(); ++k) {
+        while (at > 0 && text[at - 1] == ' ') --at;
+        if (at == 0 || platform::LCaseChar(text[at - 1]) != *k) return false;
+        --at;
+    }
+    return true;
+}
+
 // A page read line by line as the old text input did: a line ends at CR LF,
-// a lone CR or a lone LF, and a line end at the very end opens no further line.
+// a lone CR or a lone LF, and a line end at the very end opens no further
+// line. The page is held once; its lines are views of it, and what the
+// reader works out of a line (an area tag of several lines, a decoded link)
+// is written over the page's bytes already read instead of into a copy.
 class PageLines {
   public:
     // Raises the runtime's error, naming the page, when it cannot be read.
@@ -66,15 +117,31 @@ class PageLines {
     }
     bool AtEnd() const { return position_ >= bytes_.size(); }
     // The next line without its line end; nothing at the end of the page.
-    std::optional<std::string> Next() {
+    std::optional<std::string_view> Next() {
         if (AtEnd()) return std::nullopt;
         const std::size_t end = bytes_.find_first_of("\r\n", position_);
         const std::size_t stop = end == std::string::npos ? bytes_.size() : end;
-        std::string line = bytes_.substr(position_, stop - position_);
+        const std::string_view line(bytes_.data() + position_, stop - position_);
         position_ = stop;
         Skip('\r');
         Skip('\n');
         return line;
+    }
+    // `text` (a stretch of the page read before the next line) followed by a
+    // blank and the next line, moved up behind it; nothing at the end of the
+    // page.
+    std::optional<std::string_view> JoinNext(std::string_view text) {
+        const auto line = Next();
+        if (!line) return std::nullopt;
+        char* const end = Writable(text).data() + text.size();
+        *end = ' ';
+        std::memmove(end + 1, line->data(), line->size());
+        return std::string_view(text.data(), text.size() + 1 + line->size());
+    }
+    // A stretch of the page read already, which nothing reads again.
+    std::span<char> Writable(std::string_view part) {
+        if (part.empty()) return {};
+        return {bytes_.data() + (part.data() - bytes_.data()), part.size()};
     }
 
   private:
@@ -89,17 +156,91 @@ class PageLines {
 };
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+// A walk along an HTML text as its masked copy reads: outside a quoted run
+// a double quote or an apostrophe opens one, inside the same character
+// closes it, and every character of a run, both quotes included, reads as
+// the mask. Nothing is copied, however long the text.
+class MaskedWalk {
+  public:
+    explicit MaskedWalk(std::string_view text) : text_(text) {}
+    bool AtEnd() const { return at_ >= text_.size(); }
+    std::size_t Position() const { return at_; }
+    char Current() const { return quote_ != 0 || IsQuote(text_[at_]) ? kMask : text_[at_]; }
+    void Advance() {
+        const char c = text_[at_++];
+        if (quote_ == 0 && IsQuote(c)) {
+            quote_ = c;
+        } else if (c == quote_) {
+            quote_ = 0;
+        }
+    }
+    // Moves on to the first character for which `stop` holds, or the end.
+    template <typename Stop>
+    void AdvanceTo(Stop stop) {
+        while (!AtEnd() && !stop(Current())) Advance();
+    }
+    // Whether the masked text, in lower case, goes on with `key` here.
+    bool StartsWith(std::string_view key) const {
+        MaskedWalk walk = *this;
+        for (const char k : key) {
+            if (walk.AtEnd() || platform::LCaseChar(walk.Current()) != k) return false;
+            walk.Advance();
+        }
+        return true;
+    }
+
+  private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+    char quote_ = 0;
+};
+
+// The quoted value of the attribute `name` as a view of `htm`.
+std::string_view ParameterValue(std::string_view name, std::string_view htm) {
+    const std::string key = platform::LCase(name);
+    MaskedWalk walk(htm);
+    while (!walk.AtEnd() && !walk.StartsWith(key)) walk.Advance();
+    if (!walk.StartsWith(key)) return {};
+    for (std::size_t k = 0; k < key.size(); ++k) walk.Advance();
+    // A quoted run before any "=" means the name stands without a value.
+    MaskedWalk equals = walk;
+    equals.AdvanceTo([](char c) { return c == '=' || c == kMask; });
+    if (!equals.AtEnd()) {
+        if (equals.Current() == kMask) return {};
+        equals.Advance();
+        walk = equals;
+    }
+    walk.AdvanceTo([](char c) { return c == kMask; });
+    if (walk.AtEnd()) return {};
+    const std::size_t first = walk.Position();
+    walk.AdvanceTo([](char c) { return c != kMask; });
+    std::string_view value = htm.substr(first, walk.Position() - first);
+    if (!value.empty() && IsQuote(value.front())) value.remove_prefix(1);
+    if (!value.empty() && IsQuote(value.back())) value.remove_suffix(1);
+    return value;
+}
+
+// Room for `extra` more characters: a long text read back is then appended
+// without the result being copied on the way, while many short ones still
+// make it grow by doubling.
+void MakeRoom(std::string& text, std::size_t extra) {
+    if (text.capacity() - text.size() >= extra) return;
+    text.reserve(std::max(text.size() + extra, 2 * text.capacity()));
 }
 
 // An attribute's link or picture address as a full path beside the page; a
 // web address stays as written, an empty one stands for the page's folder.
-std::string ResolvedAddress(std::string_view pagePath, std::string_view value) {
-    const std::string folder = platform::FolderOfPath(pagePath);
-    const std::string address = LinkAddressDecoded(value);
-    if (address.empty()) return folder;
-    return platform::GetAbsolutePath(folder, address);
+// The address is decoded in the page's own bytes.
+void AppendAddress(std::string& out, std::string_view folder, std::span<char> value) {
+    const std::string_view address(value.data(), DecodeLinkAddressInPlace(value));
+    if (address.empty()) {
+        out.append(folder);
+    } else {
+        platform::AppendAbsolutePath(out, folder, address);
+    }
 }
 
 // The four whole-text numbers of "x1,y1,x2,y2"; nothing when the text holds
@@ -144,14 +285,14 @@ PictureSize MeasurePicture(std::string_view path) {
 
 // The whole area tag that starts with `first`, its later lines joined with a
 // blank.
-std::string AreaTag(PageLines& lines, const std::string& first) {
-    std::string tag = first;
-    std::string last = first;
-    while (!EndsWith(RemoveSpacesLowercase(last), "/>")) {
-        const auto next = lines.Next();
-        if (!next) throw Damage("it ends inside an area tag");
-        last = *next;
-        tag += " " + last;
+std::string_view AreaTag(PageLines& lines, std::string_view first) {
+    std::string_view tag = first;
+    std::string_view last = first;
+    while (!EndsWithKey(last, "/>")) {
+        const auto joined = lines.JoinNext(tag);
+        if (!joined) throw Damage("it ends inside an area tag");
+        last = joined->substr(tag.size() + 1);
+        tag = *joined;
     }
     if (lines.AtEnd()) throw Damage("it ends right after an area tag, without the end of its map");
     return tag;
@@ -170,50 +311,98 @@ std::string Margins(const std::array<double, 4>& coords, const PictureSize& size
     }
 }
 
-// The four result lines of one area tag: "" for a resizing button.
-std::string AreaLines(const std::string& tag, std::string_view jpegPath, std::string_view pagePath,
-                      const PictureSize& size) {
-    const std::string coordsText = GetParameterFromHtmLine("coords", tag);
+// What every area of one image map is read against.
+struct ImageMap {
+    std::string_view jpegPath;
+    std::string folder;  // the page's
+    PictureSize size;
+};
+
+// Appends the four result lines of one area tag; nothing for a resizing
+// button.
+void AppendArea(std::string& result, PageLines& lines, std::string_view tag, const ImageMap& map) {
+    const std::string_view coordsText = ParameterValue("coords", tag);
     const auto coords = AreaCoordinates(coordsText);
     if (!coords)
         throw Damage("the area coordinates " + Quoted(coordsText) + " are not four numbers");
-    const std::string alt = HtmlTextDecoded(GetParameterFromHtmLine("alt", tag));
-    if (IsResizingArea((*coords)[0], alt)) return std::string();
-    const std::string margins = Margins(*coords, size, coordsText);
-    std::string text = ResolvedAddress(pagePath, GetParameterFromHtmLine("href", tag));
-    text.append(kCrLf).append(jpegPath).append(kCrLf).append(alt).append(kCrLf);
-    return text + "autosize\t" + margins + "\t" + std::string(kCrLf);
+    const std::string_view alt = ParameterValue("alt", tag);
+    const std::string_view href = ParameterValue("href", tag);
+    constexpr std::size_t kLineEndsAndLayout = 64;
+    MakeRoom(result, alt.size() + map.folder.size() + href.size() + map.jpegPath.size() +
+                         kLineEndsAndLayout);
+    const std::size_t start = result.size();
+    AppendHtmlTextDecoded(result, alt);
+    if (IsResizingArea((*coords)[0], std::string_view(result).substr(start))) {
+        result.resize(start);
+        return;
+    }
+    const std::string margins = Margins(*coords, map.size, coordsText);
+    // The alt text is in: the link may now be decoded in the page's bytes,
+    // which it may share with the alt text (both values can be the same
+    // quoted text). The link and picture lines are then turned round to
+    // stand before it.
+    const std::size_t linkStart = result.size();
+    AppendAddress(result, map.folder, lines.Writable(href));
+    result.append(kCrLf).append(map.jpegPath).append(kCrLf);
+    std::rotate(result.begin() + static_cast<std::ptrdiff_t>(start),
+                result.begin() + static_cast<std::ptrdiff_t>(linkStart), result.end());
+    result.append(kCrLf).append("autosize\t").append(margins).append("\t").append(kCrLf);
 }
 
 void FindMapLine(PageLines& lines) {
     const std::string mapLine = RemoveSpacesLowercase("<map id ='imagemap' name='imagemap'>");
     while (const auto line = lines.Next()) {
-        if (RemoveSpacesLowercase(*line) == mapLine) return;
+        if (IsKey(*line, mapLine)) return;
     }
     throw Damage("it holds no image map named \"imagemap\"");
+}
+
+bool IsFirstCategoryAnchor(std::string_view anchor) {
+    constexpr std::string_view kFirst = "cat0";
+    return std::equal(anchor.begin(), anchor.end(), kFirst.begin(), kFirst.end(),
+                      [](char a, char b) { return platform::LCaseChar(a) == b; });
+}
+
+// The count line comes first but is known last: the pictures are written
+// after room for it, and what it does not fill is taken off at the end, in
+// place.
+constexpr std::size_t kCountLineRoom = 16;
+
+void PutCountLineFirst(std::string& pictures, Long count) {
+    const std::string countLine = platform::CStr(count) + std::string(kCrLf);
+    const std::size_t unused = kCountLineRoom - countLine.size();
+    pictures.replace(unused, countLine.size(), countLine);
+    pictures.erase(0, unused);
 }
 
 std::string PicturesOfPage(std::string_view strFilenameForHtm, bool blnNoHyperlink) {
     PageLines lines;
     lines.Open(strFilenameForHtm);
+    const std::string folder = platform::FolderOfPath(strFilenameForHtm);
     Long count = 0;
-    std::string pictures;
+    std::string pictures(kCountLineRoom, ' ');
     while (const auto line = lines.Next()) {
-        if (!StartsWith(RemoveSpacesLowercase(*line), "<img")) continue;
+        if (!StartsWithKey(*line, "<img")) continue;
         ++count;
-        const std::string source = ResolvedAddress(strFilenameForHtm, GetParameterFromHtmLine("src", *line));
+        const std::string_view source = ParameterValue("src", *line);
         // The line after the picture is consumed whatever it holds.
         const auto next = lines.Next();
         if (!next) throw Damage("it ends on a picture's line");
-        std::string anchor;
-        if (StartsWith(RemoveSpacesLowercase(*next), "<a")) anchor = GetParameterFromHtmLine("id", *next);
-        if (platform::LCase(anchor) == "cat0") anchor.clear();
-        std::string link;
-        if (!blnNoHyperlink) link = std::string(strFilenameForHtm) + (anchor.empty() ? "" : "#" + anchor);
-        pictures.append(link).append(kCrLf).append(source).append(kCrLf).append(kCrLf);
-        pictures.append("autosize").append(kCrLf);
+        std::string_view anchor;
+        if (StartsWithKey(*next, "<a")) anchor = ParameterValue("id", *next);
+        if (IsFirstCategoryAnchor(anchor)) anchor = {};
+        MakeRoom(pictures,
+                 strFilenameForHtm.size() + anchor.size() + folder.size() + source.size() + 32);
+        if (!blnNoHyperlink) {
+            pictures.append(strFilenameForHtm);
+            if (!anchor.empty()) pictures.append("#").append(anchor);
+        }
+        pictures.append(kCrLf);
+        AppendAddress(pictures, folder, lines.Writable(source));
+        pictures.append(kCrLf).append(kCrLf).append("autosize").append(kCrLf);
     }
-    return platform::CStr(count) + std::string(kCrLf) + pictures;
+    PutCountLineFirst(pictures, count);
+    return pictures;
 }
 
 // Runs one reader over `page`: whatever goes wrong in it (a file that cannot
@@ -247,12 +436,12 @@ std::string ReadDialsInfoFromHTMLFile(std::string_view strFileNameForJpeg,
         PageLines lines;
         lines.Open(pagePath);
         FindMapLine(lines);
+        const ImageMap map{strFileNameForJpeg, platform::FolderOfPath(pagePath), size};
         std::string result;
         while (const auto line = lines.Next()) {
-            const std::string key = RemoveSpacesLowercase(*line);
-            if (key == "</map>") break;
-            if (key.find("<areashape=") == std::string::npos) continue;
-            result += AreaLines(AreaTag(lines, *line), strFileNameForJpeg, pagePath, size);
+            if (IsKey(*line, "</map>")) break;
+            if (!HoldsKey(*line, "<areashape=")) continue;
+            AppendArea(result, lines, AreaTag(lines, *line), map);
         }
         return result;
     });
@@ -265,35 +454,7 @@ std::string ReadDashboardJpegsFromHTMLFile(std::string_view strFilenameForHtm, b
 }
 
 std::string GetParameterFromHtmLine(std::string_view strParameterName, std::string_view strHtm) {
-    // Every quoted run, quotes included, masked so that names and "=" inside
-    // values are never taken for the attribute's own.
-    std::string masked(strHtm);
-    char quote = 0;
-    for (char& c : masked) {
-        if (quote == 0 && (c == '"' || c == '\'')) {
-            quote = c;
-            c = kMask;
-        } else if (quote != 0) {
-            if (c == quote) quote = 0;
-            c = kMask;
-        }
-    }
-    const std::string lowered = platform::LCase(masked);
-    const std::size_t name = lowered.find(platform::LCase(strParameterName));
-    if (name == std::string::npos) return {};
-    std::size_t start = name + strParameterName.size();
-    const std::size_t equalsOrValue = masked.find_first_of("=~", start);
-    if (equalsOrValue != std::string::npos) {
-        if (masked[equalsOrValue] == kMask) return {};
-        start = equalsOrValue + 1;
-    }
-    const std::size_t first = masked.find(kMask, start);
-    if (first == std::string::npos) return {};
-    const std::size_t after = masked.find_first_not_of(kMask, first);
-    std::string value(strHtm.substr(first, after == std::string::npos ? std::string::npos : after - first));
-    if (!value.empty() && (value.front() == '"' || value.front() == '\'')) value.erase(0, 1);
-    if (!value.empty() && (value.back() == '"' || value.back() == '\'')) value.pop_back();
-    return value;
+    return std::string(ParameterValue(strParameterName, strHtm));
 }
 
 }  // namespace dashboard::web::report

@@ -1,10 +1,14 @@
 // Updating the dials from their chart files, over the example dashboard.
+#include "dashboard/display/dial_update.h"
+
 #include <fstream>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
+#include "../../tallyscope/service/dial_chart_text.h"
 #include "dashboard/core/dial_status.h"
-#include "dashboard/display/dial_update.h"
 #include "display_test_support.h"
 #include "platform/components/component_factory.h"
 #include "platform/runtime/dates.h"
@@ -158,6 +162,45 @@ TEST_F(DialUpdateTest, BrokenChartKeepsValuesItHeld) {
     Run();
     EXPECT_TRUE(platform::IsTrue(Doc().Dial(DialOf("Scrap.kvf")).blnChartValuesSet));
     EXPECT_EQ(Doc().Dial(DialOf("Scrap.kvf")).sngUCL, before);
+}
+
+// A chart whose values lie too far apart for a value scale cannot be shown;
+// the read error says why, so that the user can find the point.
+TEST_F(DialUpdateTest, ValuesTooFarApartForTheScaleAreNamedInTheReadError) {
+    // The scale would run from the tiny value (1E-38 lies below the Singles
+    // of full precision and reads back as 9.999999E-39) up to the upper
+    // limit of the individuals chart: mean + 2.66 x mean moving range.
+    struct Case {
+        double value;
+        double tinyValue;
+        const char* scale;
+    };
+    const Case cases[] = {
+        {1, 1e-38, "9.999999E-39 to 3.16"},
+        {9.9, 1.2e-38, "1.2E-38 to 31.284"},
+        {3.5, 1e-36, "1E-36 to 11.06"},
+    };
+    const auto folder = OpenExampleCopy();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        tallyscope::dial_tests::ChartSpec chart;
+        chart.values = {c.value, c.tinyValue};
+        std::ofstream(folder / "Scrap.kvf", std::ios::binary | std::ios::trunc)
+            << tallyscope::dial_tests::ChartText(chart);
+        Messages().Clear();
+        Run();
+        const std::string path = (folder / "Scrap.kvf").string();
+        std::vector<std::string> reported;
+        for (const auto& m : Messages().Messages()) reported.push_back(m.prompt);
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(reported[0], path +
+                                   "\r\nThere was an error reading this file\r\n\r\n"
+                                   "The chart's values lie too far apart for its value scale, "
+                                   "which would run from " +
+                                   std::string(c.scale) + ".");
+        EXPECT_EQ(Doc().Dial(DialOf("Scrap.kvf")).strDescriptiveDialText, "Error");
+        EXPECT_FALSE(platform::IsTrue(Doc().Dial(DialOf("Scrap.kvf")).blnChartValuesSet));
+    }
 }
 
 TEST_F(DialUpdateTest, MissingChartIsNotFoundWithoutMessage) {

@@ -174,6 +174,44 @@ TEST(RelativePathsTest, ParentStepInsideThePathIsResolvedWhereItStands) {
     });
 }
 
+// Appending resolves exactly as GetAbsolutePath does and leaves the text
+// before it alone (its separators too, in the slash mode).
+TEST(RelativePathsTest, AppendingResolvesBehindWhatIsThere) {
+    const std::vector<ConversionCase> cases = {
+        {"/home/u/dash", "Charts/../a.kvf", "/home/u/dash/a.kvf"},
+        {"/home/u/dash", "../../../..", "/"},
+        {R"(C:\Data\Dash)", R"(..\x\..\..\a.kvf)", R"(C:\a.kvf)"},
+        {"C:/Data/Dash", "a.kvf", "C:/Data/Dash/a.kvf"},
+        {"http://server/web", "../../../a.htm", "http://server/a.htm"},
+        {"", "a.kvf", R"(\a.kvf)"},
+        {"/home/u", "/abs/x.htm", "/abs/x.htm"},
+    };
+    for (const ConversionCase& c : cases) {
+        SCOPED_TRACE(std::string("folder ") + c.folder + ", path " + c.path);
+        for (const std::string before : {"", R"(kept\)", "kept/", "kept:"}) {
+            std::string text = before;
+            AppendAbsolutePath(text, c.folder, c.path);
+            EXPECT_EQ(text, before + c.expected);
+        }
+    }
+}
+
+// A path of many steps: the steps are applied one by one, whatever their
+// number.
+TEST(RelativePathsTest, APathOfManyStepsResolvesStepByStep) {
+    std::string steps;
+    std::string expected = "/home/u/web/";
+    std::string climbs;
+    for (int k = 0; k < 100000; ++k) {
+        steps += "a b/../line/./";
+        expected += "line/";
+        climbs += "../";
+    }
+    EXPECT_EQ(GetAbsolutePath("/home/u/web/", steps + "x.htm"), expected + "x.htm");
+    EXPECT_EQ(GetAbsolutePath("/home/u/web/", steps + climbs + "x.htm"), "/home/u/web/x.htm");
+    EXPECT_EQ(GetAbsolutePath("/home/u/web/", steps + climbs + climbs + "x.htm"), "/x.htm");
+}
+
 TEST(RelativePathsTest, RelativeThenAbsoluteGivesThePathBack) {
     const std::vector<std::string> folders = {"/home/u/dash", "/home/u/dash/", "/", "/data"};
     const std::vector<std::string> linuxPaths = {

@@ -173,8 +173,28 @@ TEST_F(AxisScaleTest, RefusesEndsThatAreNotNumbersOrInTheWrongOrder) {
 
 TEST_F(AxisScaleTest, EndsTooFarApartOrTooCloseForTheirTextFailTheChart) {
     // Far apart ends overflow the common exponent (error 6, as every store
-    // too large for a Single does).
+    // too large for a Single does), saying why and between which ends.
     EXPECT_EQ(ErrorOf([&] { ScaleOf(1e-30f, 1e30f); }), platform::error_number::kOverflow);
+    const struct {
+        Single bottom, top;
+        const char* description;
+    } farApart[] = {
+        {1e-30f, 1e30f,
+         "The chart's values lie too far apart for its value scale, which would run from 1E-30 "
+         "to 1E+30."},
+        {1.2e-38f, 9.9f,
+         "The chart's values lie too far apart for its value scale, which would run from 1.2E-38 "
+         "to 9.9."},
+        {1e-36f, 3.5f,
+         "The chart's values lie too far apart for its value scale, which would run from 1E-36 "
+         "to 3.5."},
+    };
+    for (const auto& t : farApart) {
+        const auto error = test_support::RaisedError([&] { ScaleOf(t.bottom, t.top); });
+        ASSERT_TRUE(error.has_value()) << t.bottom << " " << t.top;
+        EXPECT_EQ(error->Number(), platform::error_number::kOverflow);
+        EXPECT_EQ(error->Description(), t.description);
+    }
     // Two ends whose seven-digit texts are the same leave no range to take
     // the logarithm of (error 5, as the logarithm of 0 always raised).
     const Single above = std::nextafter(1e30f, 2e30f);

@@ -34,21 +34,27 @@ TEST_P(GetParameterTest, ReadsTheQuotedValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GetParameterTest,
-    ::testing::Values(
-        ParameterCase{"href", "<area href =\"a b.htm\" target ='_self'", "a b.htm"},
-        ParameterCase{"HREF", "<area href='x.htm'>", "x.htm"},
-        ParameterCase{"alt", "<area alt=\"Tom's dial\" />", "Tom's dial"},
-        ParameterCase{"alt", "<area title=\"alt='no'\" alt='yes' />", "yes"},
-        ParameterCase{"alt", "<area alt />", ""},
-        ParameterCase{"alt", "<area alt 'x' />", ""},
-        ParameterCase{"src", "<img src=pic.jpg usemap='#imagemap'>", "#imagemap"},
-        ParameterCase{"src", "<img src=pic.jpg>", ""},
-        ParameterCase{"coords", "<area shape ='rect' coords ='1,2,3,4'", "1,2,3,4"},
-        ParameterCase{"id", "<a name='cat1' id='cat1'></a>", "cat1"},
-        ParameterCase{"alt", "<area alt=''", ""},
-        ParameterCase{"alt", "<area alt='a''b'", "a''b"},
-        ParameterCase{"alt", "<area alt='cut off", "cut off"},
-        ParameterCase{"target", "<area href='x' />", ""}));
+    ::testing::Values(ParameterCase{"href", "<area href =\"a b.htm\" target ='_self'", "a b.htm"},
+                      ParameterCase{"HREF", "<area href='x.htm'>", "x.htm"},
+                      ParameterCase{"alt", "<area alt=\"Tom's dial\" />", "Tom's dial"},
+                      ParameterCase{"alt", "<area title=\"alt='no'\" alt='yes' />", "yes"},
+                      ParameterCase{"alt", "<area alt />", ""},
+                      ParameterCase{"alt", "<area alt 'x' />", ""},
+                      ParameterCase{"src", "<img src=pic.jpg usemap='#imagemap'>", "#imagemap"},
+                      ParameterCase{"src", "<img src=pic.jpg>", ""},
+                      ParameterCase{"coords", "<area shape ='rect' coords ='1,2,3,4'", "1,2,3,4"},
+                      ParameterCase{"id", "<a name='cat1' id='cat1'></a>", "cat1"},
+                      ParameterCase{"alt", "<area alt=''", ""},
+                      ParameterCase{"alt", "<area alt='a''b'", "a''b"},
+                      ParameterCase{"alt", "<area alt='cut off", "cut off"},
+                      ParameterCase{"target", "<area href='x' />", ""},
+                      // Two names before one "=" share its value.
+                      ParameterCase{"href", "<area href=alt='x' />", "x"},
+                      ParameterCase{"alt", "<area href=alt='x' />", "x"},
+                      // A "~" of the text itself runs on into the quoted value.
+                      ParameterCase{"alt", "<area alt=~'x' />", "~'x"},
+                      ParameterCase{"alt", "<area title='ALT=\"no\"' ALT=\"yes\" />", "yes"},
+                      ParameterCase{"alt", "<area alt", ""}));
 
 TEST(WebTextDecoding, UndoesThePageMakersEscapes) {
     for (const std::string text : {"a & b", "<Tom's \"dial\">", "plain", "&amp; already", "100%"}) {
@@ -112,6 +118,54 @@ TEST_F(WebPageReaderTest, CommaLocaleWritesCommaMargins) {
     platform::ScopedLocale comma(platform::CommaLocale());
     const std::string jpeg = WritePage(std::string(kMapLine) + Area("1,2,3,4", "x.htm", "x") + "</map>\r\n");
     EXPECT_NE(ReadDialsInfoFromHTMLFile(jpeg).find("autosize\t0,75;1,5;147,75;72\t\r\n"), std::string::npos);
+}
+
+// An alt text and a link that are one and the same quoted text: the alt text
+// keeps its "%", the link its "&amp;".
+TEST_F(WebPageReaderTest, ALinkAndAltTextSharingTheirTextReadEachAsItsOwn) {
+    const std::string jpeg =
+        WritePage(std::string(kMapLine) +
+                  "<area shape='rect' coords='1,2,3,4' href=alt='a%20b&amp;c' />\r\n"
+                  "</map>\r\n");
+    EXPECT_EQ(
+        ReadDialsInfoFromHTMLFile(jpeg),
+        Folder() + "a b&amp;c\r\n" + jpeg + "\r\na%20b&c\r\nautosize\t0.75;1.5;147.75;72\t\r\n");
+}
+
+std::string Repeated(const std::string& piece, std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// A page with one huge line (here about 2 MB across a tag of three lines)
+// reads the same areas as any other: the alt text decoded whole, the link
+// with every step applied.
+TEST_F(WebPageReaderTest, AHugeAreaTagReadsLikeAnyOther) {
+    constexpr std::size_t kTimes = 64 * 1024;
+    const std::string jpeg =
+        WritePage(std::string(kMapLine) + Area("10,20,110,70", "Sites_dsh.htm", "Sites") +
+                  Area("1,2,3,4", Repeated("a%20b/../c/", kTimes) + "x.htm",
+                       Repeated("Scrap &amp; rework ", kTimes)) +
+                  "</map>\r\n");
+    const std::string f = Folder();
+    const std::string dials = ReadDialsInfoFromHTMLFile(jpeg);
+    EXPECT_EQ(dials,
+              f + "Sites_dsh.htm\r\n" + jpeg + "\r\nSites\r\nautosize\t7.5;15;67.5;22.5\t\r\n" + f +
+                  Repeated("c/", kTimes) + "x.htm\r\n" + jpeg + "\r\n" +
+                  Repeated("Scrap & rework ", kTimes) + "\r\nautosize\t0.75;1.5;147.75;72\t\r\n");
+}
+
+TEST_F(WebPageReaderTest, AHugePictureLineReadsLikeAnyOther) {
+    constexpr std::size_t kTimes = 128 * 1024;
+    WritePage("<body>\r\n   <IMG alt='' src=\"" + Repeated("Dash%20board/", kTimes) +
+              "cat0.jpg\"  usemap ='#imagemapcat0' >\r\n<a name='" + Repeated("c", kTimes) +
+              "' id='" + Repeated("c", kTimes) + "'></a>\r\n</body>\r\n");
+    const std::string page = (RootFolder() / "Dash_dsh.htm").string();
+    EXPECT_EQ(ReadDashboardJpegsFromHTMLFile(page, false),
+              "1\r\n" + page + "#" + Repeated("c", kTimes) + "\r\n" + Folder() +
+                  Repeated("Dash board/", kTimes) + "cat0.jpg\r\n\r\nautosize\r\n");
 }
 
 struct DamagedCase {
