@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart_test_support.h"
+#include "fitted_names.h"
 #include "dashboard/charts/pareto.h"
 #include "platform/runtime/text.h"
 
@@ -13,7 +14,9 @@ namespace dashboard::charts {
 namespace {
 
 using testing::ChartTest;
+using testing::BrokenOnlyAtBlanks;
 using testing::DialSpec;
+using testing::FittedLines;
 
 // The pictures of an image-size table: the full size and two reduced ones.
 struct Picture {
@@ -36,28 +39,6 @@ const std::vector<std::string> kNames = {
 };
 const std::string& NameOf(std::size_t dial) { return kNames[dial % kNames.size()]; }
 bool HasBlank(const std::string& name) { return name.find(' ') != std::string::npos; }
-
-// The "_"-separated lines of a fitted name.
-std::vector<std::string> Lines(const std::string& fitted) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end = fitted.find('_'); end != std::string::npos;
-         start = end + 1, end = fitted.find('_', start)) {
-        lines.push_back(fitted.substr(start, end - start));
-    }
-    return lines;
-}
-
-// Whether every break lies at a blank (before or after it): no word is cut.
-bool BrokenOnlyAtBlanks(const std::string& fitted) {
-    const std::vector<std::string> lines = Lines(fitted);
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        const bool atBlank = (!lines[i].empty() && lines[i].back() == ' ') ||
-                             (!lines[i + 1].empty() && lines[i + 1].front() == ' ');
-        if (!atBlank) return false;
-    }
-    return true;
-}
 
 enum class View { kComparator, kPareto };
 
@@ -106,7 +87,7 @@ class ColumnNamesTest : public ChartTest {
 
 std::string Joined(const VerticalName& fitted) {
     std::string joined;
-    for (const std::string& line : Lines(fitted.lines)) joined += line;
+    for (const std::string& line : FittedLines(fitted.lines)) joined += line;
     return joined;
 }
 
@@ -138,7 +119,7 @@ TEST_F(ColumnNamesTest, EveryPictureBreaksNamesBetweenWordsWhereTheFullSizeOneDo
                     EXPECT_TRUE(BrokenOnlyAtBlanks(fullSize)) << viewName << " full size: " << fullSize;
                     EXPECT_TRUE(BrokenOnlyAtBlanks(fitted)) << where;
                 } else if (name.size() > 20) {
-                    EXPECT_GT(Lines(fitted).size(), 1u) << where;  // no blank: anywhere
+                    EXPECT_GT(FittedLines(fitted).size(), 1u) << where;  // no blank: anywhere
                 } else {
                     EXPECT_EQ(fitted, name + "_") << where;
                 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../charts/fitted_names.h"
 #include "../display/display_test_support.h"
 #include "dashboard/charts/comparator.h"
 #include "dashboard/core/settings_keys.h"
@@ -104,14 +105,6 @@ TEST_F(ExamplePagesTest, ParetoCategoryPagesOfTheExample) {
     }
 }
 
-// Whether every break of a fitted name lies at a blank: no word is cut.
-bool BrokenOnlyAtBlanks(const std::string& fitted) {
-    for (std::size_t at = fitted.find('_'); at + 1 < fitted.size(); at = fitted.find('_', at + 1)) {
-        if (at == 0 || (fitted[at - 1] != ' ' && fitted[at + 1] != ' ')) return false;
-    }
-    return true;
-}
-
 // How many pixels of the box (inclusive) differ by more than `tolerance` in
 // a colour channel between the published picture and a drawing; and how
 // many of the drawing's are ink (darker than light grey).
@@ -190,7 +183,8 @@ TEST_F(ExamplePagesTest, AReducedComparatorPictureShowsNamesBrokenBetweenWords) 
     ASSERT_EQ(fitted.size(), 40u);
     int broken = 0;
     for (const charts::VerticalName& name : fitted) {
-        EXPECT_TRUE(BrokenOnlyAtBlanks(name.lines)) << name.lines << " at " << name.fontSize;
+        EXPECT_TRUE(charts::testing::BrokenOnlyAtBlanks(name.lines))
+            << name.lines << " at " << name.fontSize;
         broken += std::count(name.lines.begin(), name.lines.end(), '_') > 1;
     }
     EXPECT_GE(broken, 8);  // the longest name's eight dials at least
