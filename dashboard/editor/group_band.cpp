@@ -7,19 +7,27 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "dashboard/ui/qt_dialog_support.h"
 #include "platform/dialogs/common_dialogs.h"
 
 namespace dashboard::editor {
 namespace {
 
 constexpr char kMoveMime[] = "application/x-vedivurev-move";
+constexpr int kTwipsPerPixel = 15;
 
-QRect ToPixels(const TwipRect& r, int tpp) {
-    return {static_cast<int>(r.left) / tpp, static_cast<int>(r.top) / tpp,
-            static_cast<int>(r.width) / tpp, static_cast<int>(r.height) / tpp};
-}
+int Pixels(Single twips) { return static_cast<int>(twips) / kTwipsPerPixel; }
 
 }  // namespace
+
+QRect ToPixels(const TwipRect& r) {
+    return {Pixels(r.left), Pixels(r.top), Pixels(r.width), Pixels(r.height)};
+}
+
+TwipSize TextNeedInTwips(const QWidget& control) {
+    const QSize need = ui::ShownTextNeed(control);
+    return {ui::ToTwips(need.width()), ui::ToTwips(need.height())};
+}
 
 void BandList::StartMove(int group) {
     auto* data = new QMimeData;
@@ -123,16 +131,22 @@ void GroupBand::Destroy() {
     }
 }
 
-void GroupBand::Place(const BandGeometry& g, int tpp) {
-    heading->setGeometry(ToPixels(g.heading, tpp));
+BandTextNeeds GroupBand::TextNeeds(const QLabel& widestHeading) const {
+    return {TextNeedInTwips(widestHeading), TextNeedInTwips(*titleLabel),
+            TextNeedInTwips(*colourLabel), TextNeedInTwips(*changeColour),
+            TextNeedInTwips(*addFiles)};
+}
+
+void GroupBand::Place(const BandGeometry& g) {
+    heading->setGeometry(ToPixels(g.heading));
     heading->setVisible(g.headingVisible);
-    titleLabel->setGeometry(ToPixels(g.titleLabel, tpp));
-    name->setGeometry(ToPixels(g.nameBox, tpp));
-    colourLabel->setGeometry(ToPixels(g.colourLabel, tpp));
-    colourSample->setGeometry(ToPixels(g.colourSample, tpp));
-    changeColour->setGeometry(ToPixels(g.colourButton, tpp));
-    list->setGeometry(ToPixels(g.list, tpp));
-    addFiles->setGeometry(ToPixels(g.addButton, tpp));
+    titleLabel->setGeometry(ToPixels(g.titleLabel));
+    name->setGeometry(ToPixels(g.nameBox));
+    colourLabel->setGeometry(ToPixels(g.colourLabel));
+    colourSample->setGeometry(ToPixels(g.colourSample));
+    changeColour->setGeometry(ToPixels(g.colourButton));
+    list->setGeometry(ToPixels(g.list));
+    addFiles->setGeometry(ToPixels(g.addButton));
 }
 
 void GroupBand::SetColour(long colour) {

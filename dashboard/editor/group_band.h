@@ -31,6 +31,11 @@ class BandList : public QListWidget {
     void dropEvent(QDropEvent* event) override;
 };
 
+// Rectangles in twips at 15 to a pixel, and back.
+QRect ToPixels(const TwipRect& rect);
+// What `control` needs to show its text whole, in twips.
+TwipSize TextNeedInTwips(const QWidget& control);
+
 struct GroupBand {
     QLabel* heading = nullptr;
     QLabel* titleLabel = nullptr;
@@ -43,7 +48,10 @@ struct GroupBand {
 
     static GroupBand Create(QWidget* parent);
     void Destroy();
-    void Place(const BandGeometry& geometry, int twipsPerPixel);
+    // What the band's texts need at the window's font; `widestHeading` is
+    // the widest heading text of all the bands.
+    BandTextNeeds TextNeeds(const QLabel& widestHeading) const;
+    void Place(const BandGeometry& geometry);
     void SetColour(long colour);
     // The name and colour controls; hidden while the band lists the files
     // to harmonise.

@@ -72,6 +72,8 @@ MainWindow::MainWindow()
     setCentralWidget(body_);
     title_ = new TitleLabel(body_, [this] { EditTitle(); });
     title_->setAlignment(Qt::AlignCenter);
+    // A title wider than the window goes on over more lines, never cut.
+    title_->setWordWrap(true);
     title_->setToolTip("Right-Click or Double-Click to Change Title");
     title_->setContextMenuPolicy(Qt::CustomContextMenu);
     titleMenu_ = new QMenu("title right click", this);
@@ -211,6 +213,7 @@ void MainWindow::ShowModeInMenusAndButtons(bool harmonise) {
     QFont font = view_->font();
     font.setBold(harmonise);
     view_->setFont(font);
+    KeepTextsWhole();
 }
 
 void MainWindow::GenerateDialsOrder() { lists_.GenerateDialsOrder(); }
@@ -264,16 +267,59 @@ void MainWindow::ConnectBand(int g) {
     };
 }
 
+BandMeasures MainWindow::MeasureBands() const {
+    if (bands_.empty()) return {};
+    const QLabel* widest = bands_.front().heading;
+    for (const GroupBand& band : bands_) {
+        if (band.heading->sizeHint().width() > widest->sizeHint().width()) widest = band.heading;
+    }
+    return BandMeasuresFor(bands_.front().TextNeeds(*widest));
+}
+
+BottomRowNeeds MainWindow::MeasureBottomRow() const {
+    return {TextNeedInTwips(*view_), TextNeedInTwips(*externalData_)};
+}
+
 void MainWindow::FitBands() {
     WindowMeasures window;
     window.innerWidth = static_cast<Single>(body_->width() * kTwipsPerPixel);
     window.innerHeight = static_cast<Single>(body_->height() * kTwipsPerPixel);
-    window.titleHeight = 375;
-    window.viewButtonHeight = 615;
+    window.titleHeight = static_cast<Single>(title_->height() * kTwipsPerPixel);
+    window.viewButtonHeight = editor::PlaceBottomRow(0, 0, MeasureBottomRow()).viewButton.height;
     window.rowTextHeight = static_cast<Single>(fontMetrics().height() * kTwipsPerPixel);
     window.harmoniseMode = document_.blnHarmoniseMode != platform::kFalse;
+    window.band = MeasureBands();
     const auto geometry = FitBusinessGroupsInWindow(window, static_cast<int>(bands_.size()));
-    for (std::size_t i = 0; i < bands_.size(); ++i) bands_[i].Place(geometry[i], kTwipsPerPixel);
+    for (std::size_t i = 0; i < bands_.size(); ++i) bands_[i].Place(geometry[i]);
+}
+
+// The title across the window's top, as tall as its lines need (one line is
+// 375 twips as designed).
+void MainWindow::PlaceTitle() {
+    const int width = body_->width();
+    title_->setGeometry(0, 0, width, std::max(375 / kTwipsPerPixel, title_->heightForWidth(width)));
+}
+
+void MainWindow::LayOut() {
+    PlaceTitle();
+    PlaceBottomRow();
+    FitBands();
+}
+
+void MainWindow::PlaceBottomRow() {
+    const BottomRow row = editor::PlaceBottomRow(static_cast<Single>(body_->width() * kTwipsPerPixel),
+                                                 static_cast<Single>(body_->height() * kTwipsPerPixel),
+                                                 MeasureBottomRow());
+    view_->setGeometry(ToPixels(row.viewButton));
+    externalData_->setGeometry(ToPixels(row.externalDataBox));
+}
+
+// The window is never narrower than its texts need: a narrower one would
+// cut them or lay the check box over the bands' edge.
+void MainWindow::KeepTextsWhole() {
+    const Single narrowest = NarrowestInnerWidth(MeasureBands(), MeasureBottomRow());
+    body_->setMinimumWidth(static_cast<int>(narrowest) / kTwipsPerPixel);
+    LayOut();
 }
 
 void MainWindow::RefreshList(int g) {
@@ -355,6 +401,7 @@ void MainWindow::EditTitle() {
     if (text.empty()) return;
     document_.strTitle = text;
     title_->setText(Q(text));
+    LayOut();
     document_.blnModified = platform::kTrue;
 }
 
@@ -382,15 +429,7 @@ void MainWindow::View() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     SaveWindowPosition();
-    const int w = body_->width();
-    const int h = body_->height();
-    title_->setGeometry(0, 0, w, 375 / kTwipsPerPixel);
-    const QSize button(1335 / kTwipsPerPixel, 615 / kTwipsPerPixel);
-    view_->setGeometry(w - 8 - button.width(), h - 8 - button.height(), button.width(),
-                       button.height());
-    externalData_->setGeometry(view_->x() - 8 - 3015 / kTwipsPerPixel, view_->y(),
-                               3015 / kTwipsPerPixel, button.height());
-    FitBands();
+    LayOut();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

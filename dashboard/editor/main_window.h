@@ -67,7 +67,13 @@ class MainWindow : public QMainWindow, public StartupHost, public FileCommandHos
     void ShowRecentFileMenu();
     void RebuildBands();
     void ConnectBand(int g);
+    BandMeasures MeasureBands() const;
+    BottomRowNeeds MeasureBottomRow() const;
     void FitBands();
+    void PlaceTitle();
+    void PlaceBottomRow();
+    void LayOut();
+    void KeepTextsWhole();
     void RefreshList(int g);
     void ReadSelection(int g);
     void AddFilesDialog(int g);

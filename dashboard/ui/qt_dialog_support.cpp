@@ -1,6 +1,9 @@
 #include "dashboard/ui/qt_dialog_support.h"
 
+#include <QPushButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +20,33 @@ Single ToTwips(int pixels) { return static_cast<Single>(pixels) * kDialogTwipsPe
 void Place(QWidget& widget, const BoxRect& rect) {
     widget.setGeometry(ToPixels(rect.left), ToPixels(rect.top), ToPixels(rect.width),
                        ToPixels(rect.height));
+}
+
+namespace {
+
+QSize PushButtonTextNeed(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    if (button.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button.isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+    QSize content = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    if (!button.icon().isNull()) content.rwidth() += button.iconSize().width() + 4;
+    // The style's margins and frame, read off a content wide enough that no
+    // smallest button width comes into it.
+    constexpr int kWide = 10000;
+    const QSize wide = button.style()->sizeFromContents(
+        QStyle::CT_PushButton, &option, QSize(kWide, content.height()), &button);
+    return {content.width() + wide.width() - kWide, button.sizeHint().height()};
+}
+
+}  // namespace
+
+QSize ShownTextNeed(const QWidget& control) {
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        return PushButtonTextNeed(*button);
+    }
+    return control.sizeHint();
 }
 
 QString ToDisplayText(std::string_view cp1252) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the shared dialogs' windows share: twips to pixels, placing a widget
 // from its twips rectangle, Windows-1252 text with CR LF line breaks to Qt and
-// back, and measuring text in a widget's font in twips.
+// back, measuring text in a widget's font in twips, and what a control needs
+// to show its text whole.
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
@@ -18,6 +19,13 @@ int ToPixels(platform::Single twips);
 platform::Single ToTwips(int pixels);
 
 void Place(QWidget& widget, const BoxRect& rect);
+
+// The size, in pixels, that a label, check box, option button or push button
+// needs to show its text whole in its own font and style. A push button's is
+// its text with the style's margins and frame, without the smallest width the
+// style gives every button: a button designed narrower keeps its design
+// wherever its text fits.
+QSize ShownTextNeed(const QWidget& control);
 
 // CR LF, a lone CR or LF become one line break.
 QString ToDisplayText(std::string_view cp1252);

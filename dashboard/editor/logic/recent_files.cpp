@@ -36,7 +36,12 @@ std::vector<std::string> RecentFiles::Shown() const {
 }
 
 std::string RecentFiles::Caption(std::size_t i, std::string_view path) {
-    return "&" + std::to_string(i + 1) + " " + std::string(path);
+    std::string caption = "&" + std::to_string(i + 1) + " ";
+    for (const char c : path) {
+        caption += c;
+        if (c == '&') caption += '&';
+    }
+    return caption;
 }
 
 }  // namespace dashboard::editor

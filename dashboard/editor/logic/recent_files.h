@@ -27,7 +27,9 @@ class RecentFiles {
 
     // The entries the menu shows: slots before the first empty one.
     std::vector<std::string> Shown() const;
-    // The menu caption of shown entry i: "&" + (i + 1) + " " + path.
+    // The menu caption of shown entry i: "&" + (i + 1) + " " + path, each
+    // "&" of the path doubled so that the menu shows it and takes only the
+    // number as the entry's shortcut.
     static std::string Caption(std::size_t i, std::string_view path);
 
   private:

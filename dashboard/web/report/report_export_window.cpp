@@ -19,6 +19,7 @@
 #include "dashboard/core/program_helpers.h"
 #include "dashboard/display/display_window.h"
 #include "dashboard/editor/logic/web_settings.h"
+#include "dashboard/ui/option_group.h"
 #include "dashboard/web/display_canvas.h"
 #include "dashboard/web/report/report_export_run.h"
 #include "dashboard/web/web_page_maker.h"
@@ -194,9 +195,11 @@ void frmRuvedIvevodExport::BuildControls() {
     auto* options = new QGroupBox("To Where and How would you want to export?");
     auto* optionsLayout = new QVBoxLayout(options);
     auto* templateRow = new QHBoxLayout;
-    templateRow->addWidget(new QLabel("Using &Template:"));
+    auto* templateLabel = new QLabel("Using &Template:");
+    templateRow->addWidget(templateLabel);
     txtTemplateName_ = new QLineEdit;
     txtTemplateName_->setReadOnly(true);
+    templateLabel->setBuddy(txtTemplateName_);
     templateRow->addWidget(txtTemplateName_);
     cmdTemplateFind_ = new CtrlMarkButton("...");
     cmdTemplateFind_->setToolTip("Use CTRL + click to browse the original installed templates folder");
@@ -204,8 +207,10 @@ void frmRuvedIvevodExport::BuildControls() {
     templateRow->addWidget(cmdTemplateFind_);
     optionsLayout->addLayout(templateRow);
     auto* reportRow = new QHBoxLayout;
-    reportRow->addWidget(new QLabel("E&xport to file:"));
+    auto* reportLabel = new QLabel("E&xport to file:");
+    reportRow->addWidget(reportLabel);
     txtReportFileName_ = new QLineEdit;
+    reportLabel->setBuddy(txtReportFileName_);
     reportRow->addWidget(txtReportFileName_);
     auto* reportFind = new QPushButton("...");
     connect(reportFind, &QPushButton::clicked, this, [this] { cmdReportFind_Click(); });
@@ -214,8 +219,10 @@ void frmRuvedIvevodExport::BuildControls() {
 
     auto* choiceRow = new QHBoxLayout;
     auto* links = new QVBoxLayout;
-    links->addWidget(new QLabel("The &Hyperlinks point to the:"));
-    auto* linkGroup = new QWidget;
+    auto* linksLabel = new QLabel("The &Hyperlinks point to the:");
+    links->addWidget(linksLabel);
+    auto* linkGroup = new ui::OptionGroup;
+    linksLabel->setBuddy(linkGroup);
     auto* linkLayout = new QVBoxLayout(linkGroup);
     optHyperlinks_ = {AddOption(linkLayout, "Web Pages"), AddOption(linkLayout, "Source Files"),
                       AddOption(linkLayout, "(No Hyperlinks)")};
@@ -223,8 +230,10 @@ void frmRuvedIvevodExport::BuildControls() {
     choiceRow->addLayout(links);
     auto* insert = new QVBoxLayout;
     insert->addWidget(new QLabel("For the inserted images ..."));
-    insert->addWidget(new QLabel("&What is to be inserted?"));
-    auto* insertGroup = new QWidget;
+    auto* insertLabel = new QLabel("&What is to be inserted?");
+    insert->addWidget(insertLabel);
+    auto* insertGroup = new ui::OptionGroup;
+    insertLabel->setBuddy(insertGroup);
     auto* insertLayout = new QVBoxLayout(insertGroup);
     optInsert_ = {AddOption(insertLayout, "Only Links to the image files"),
                   AddOption(insertLayout, "Only the Images (not linked)"),
@@ -238,8 +247,10 @@ void frmRuvedIvevodExport::BuildControls() {
     chkBWInstead_ = new QCheckBox("Use &Black && White Ruvedivevod instead of the colour ones");
     optionsLayout->addWidget(chkBWInstead_);
     auto* dimensionRow = new QHBoxLayout;
-    dimensionRow->addWidget(new QLabel("The inserted images are based on web pages with di&mensions:"));
+    auto* dimensionsLabel = new QLabel("The inserted images are based on web pages with di&mensions:");
+    dimensionRow->addWidget(dimensionsLabel);
     cmbDimensions_ = new QComboBox;
+    dimensionsLabel->setBuddy(cmbDimensions_);
     dimensionRow->addWidget(cmbDimensions_);
     auto* information = new QPushButton("Information ...");
     connect(information, &QPushButton::clicked, this,

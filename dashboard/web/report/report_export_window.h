@@ -40,6 +40,7 @@ class frmRuvedIvevodExport final : public QDialog {
     QCheckBox* RedoWebPagesBox() const { return chkRedoWebPages_; }
     QComboBox* Dimensions() const { return cmbDimensions_; }
     QLineEdit* ReportFileName() const { return txtReportFileName_; }
+    QLineEdit* TemplateName() const { return txtTemplateName_; }
     QPushButton* OKButton() const { return okButton_; }
     const std::string& TemplateFile() const { return templateFile_; }
 

@@ -300,6 +300,8 @@ TEST(RecentFiles, KeepsFiveNewestFirstComparingWithCase) {
     recent.Add("  ");
     EXPECT_EQ(recent.Slot(0), "/D");
     EXPECT_EQ(RecentFiles::Caption(0, "/D"), "&1 /D");
+    // The menu shows a path's "&" as written.
+    EXPECT_EQ(RecentFiles::Caption(2, "/R&D/Q&&A.dsh"), "&3 /R&&D/Q&&&&A.dsh");
 }
 
 TEST(RecentFiles, ShowsOnlyTheSlotsBeforeTheFirstEmptyOne) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dashboard/editor/logic/band_layout.h"
 #include "dashboard/editor/logic/drag_watcher.h"
 
@@ -60,6 +62,83 @@ TEST(FitBands, SplitsTheHeightAndCapsItOutsideTheHarmoniseMode) {
     // Twenty-one bands still get the minimum list height.
     window.harmoniseMode = false;
     EXPECT_EQ(FitBusinessGroupsInWindow(window, 21)[20].list.height, 975);
+}
+
+// Controls that show a text, with where they sit in a band.
+std::vector<TwipRect> TextControls(const BandGeometry& g) {
+    return {g.heading, g.titleLabel, g.colourLabel, g.colourButton, g.addButton};
+}
+
+bool Overlap(const TwipRect& a, const TwipRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+TEST(BandMeasures, TextsThatFitTheirDesignKeepTheDesignedLayout) {
+    using namespace band_design;
+    // Nothing asked, texts as narrow as the old font's, and texts exactly
+    // as wide as their boxes all give the designed band.
+    for (const BandTextNeeds& needs :
+         {BandTextNeeds{}, BandTextNeeds{{1500, 180}, {300, 180}, {400, 180}, {900, 300}, {1000, 300}},
+          BandTextNeeds{kHeading, kTitleLabel, kColourLabel, kColourButton, kAddButton}}) {
+        const BandMeasures m = BandMeasuresFor(needs);
+        EXPECT_EQ(m, BandMeasures{});
+        const BandGeometry g = PlaceBand(120, 1000, BandWidthsFor(-1, m), BandHeight{1620, true}, m);
+        EXPECT_EQ(g.nameBox, (TwipRect{720, 1360, 2655, 375}));
+        EXPECT_EQ(g.colourLabel, (TwipRect{120, 1915, 450, 195}));
+        EXPECT_EQ(g.colourSample, (TwipRect{720 + 585, 1855, 855, 375}));
+    }
+}
+
+TEST(BandMeasures, WiderTextsWidenTheirControlsAndNothingOverlaps) {
+    // DejaVu Sans at 9 and 11 points, the harmonise heading, and one text
+    // far too wide for any design.
+    for (const BandTextNeeds& needs :
+         {BandTextNeeds{{1650, 225}, {450, 225}, {585, 225}, {1155, 375}, {1425, 375}},
+          BandTextNeeds{{2895, 270}, {555, 270}, {720, 270}, {1365, 405}, {1710, 405}},
+          BandTextNeeds{{6000, 240}, {}, {}, {}, {}},
+          BandTextNeeds{{}, {}, {3000, 195}, {}, {}}}) {
+        const BandMeasures m = BandMeasuresFor(needs);
+        for (const Single width : {-1.0F, 0.0F, 30000.0F}) {
+            const BandWidths w = BandWidthsFor(width, m);
+            const BandGeometry g = PlaceBand(120, 0, w, BandHeight{1620, true}, m);
+            const std::vector<TwipRect> texts = TextControls(g);
+            const std::vector<TwipSize> asked = {needs.heading, needs.titleLabel, needs.colourLabel,
+                                                 needs.colourButton, needs.addButton};
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                EXPECT_GE(texts[i].width, asked[i].width) << i << " at " << width;
+                EXPECT_GE(texts[i].height, asked[i].height) << i << " at " << width;
+            }
+            const std::vector<TwipRect> all = {g.heading,      g.titleLabel,   g.nameBox,
+                                               g.colourLabel,  g.colourSample, g.colourButton,
+                                               g.list,         g.addButton};
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                for (std::size_t j = i + 1; j < all.size(); ++j) {
+                    EXPECT_FALSE(Overlap(all[i], all[j])) << i << " and " << j << " at " << width;
+                }
+            }
+            EXPECT_GE(w.colourSample, 135) << width;
+            EXPECT_GE(w.list, 1575) << width;
+        }
+    }
+}
+
+TEST(BottomRow, TheCheckBoxGrowsLeftAndTheWindowKeepsRoomForIt) {
+    // As designed: 120 from the corner, the box left of the button.
+    BottomRow row = PlaceBottomRow(11400, 7800, {});
+    EXPECT_EQ(row.viewButton, (TwipRect{11400 - 120 - 1335, 7800 - 120 - 615, 1335, 615}));
+    EXPECT_EQ(row.externalDataBox, (TwipRect{11400 - 120 - 1335 - 120 - 3015, 7065, 3015, 615}));
+    // Texts wider than the boxes: both grow, the row still ends at the corner.
+    const BottomRowNeeds wide{{1440, 390}, {5700, 300}};
+    row = PlaceBottomRow(11400, 7800, wide);
+    EXPECT_EQ(row.viewButton, (TwipRect{11400 - 120 - 1440, 7800 - 120 - 615, 1440, 615}));
+    EXPECT_EQ(row.externalDataBox.width, 5700);
+    EXPECT_EQ(row.externalDataBox.left + 5700 + 120, row.viewButton.left);
+    // At the narrowest inner width the box starts at the left margin.
+    const Single narrowest = NarrowestInnerWidth(BandMeasures{}, wide);
+    EXPECT_EQ(PlaceBottomRow(narrowest, 7800, wide).externalDataBox.left, 120);
+    // The band's narrowest width counts where the bottom row is the smaller.
+    EXPECT_EQ(NarrowestInnerWidth(BandMeasures{}, {}), 480 + 600 + 1935 + 1575 + 1215);
 }
 
 TEST(DragWatcher, StopsAfterAPressAndARelease) {

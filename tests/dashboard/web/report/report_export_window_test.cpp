@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 
@@ -117,6 +118,39 @@ TEST_F(ExportWindowTest, TheHighlightFramesTheSelectedPreview) {
     EXPECT_FALSE(Highlighted(window, 0));
     window.ExportTypeOption(0)->click();
     EXPECT_TRUE(Highlighted(window, 0));
+}
+
+// A label's shortcut moves the focus to the control it names; a label over
+// option buttons to the selected one, which stays selected.
+TEST_F(ExportWindowTest, LabelShortcutsMoveTheFocusToTheControlTheyName) {
+    OpenDisplay(display_kind::kDials);
+    frmRuvedIvevodExport window(*display_);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.InsertOption(1)->setChecked(true);
+    // The list is disabled while the screen resolution is in use; a click
+    // on an export type enables it.
+    window.ExportTypeOption(1)->click();
+    window.ExportTypeOption(0)->click();
+    ASSERT_TRUE(window.Dimensions()->isEnabled());
+    const struct {
+        Qt::Key key;
+        QWidget* named;
+    } shortcuts[] = {{Qt::Key_T, window.TemplateName()},     {Qt::Key_X, window.ReportFileName()},
+                     {Qt::Key_H, window.HyperlinkOption(2)}, {Qt::Key_W, window.InsertOption(1)},
+                     {Qt::Key_M, window.Dimensions()}};
+    for (const auto& shortcut : shortcuts) {
+        window.OKButton()->setFocus();
+        QTest::keyClick(&window, shortcut.key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), shortcut.named) << QKeySequence(shortcut.key).toString().toStdString();
+    }
+    EXPECT_TRUE(window.HyperlinkOption(2)->isChecked());
+    EXPECT_TRUE(window.InsertOption(1)->isChecked());
+    // Tab passes the option groups' holders by.
+    window.HyperlinkOption(2)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), window.HyperlinkOption(2)->parentWidget());
+    EXPECT_NE(QApplication::focusWidget(), window.HyperlinkOption(2));
 }
 
 TEST_F(ExportWindowTest, DoubleClicksOnThePreviews) {
