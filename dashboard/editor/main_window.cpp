@@ -432,6 +432,16 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     LayOut();
 }
 
+// A font or style changed while the window is open (the desktop's, say)
+// changes what the texts need.
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    const bool built = externalData_ != nullptr;
+    if (built && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        KeepTextsWhole();
+    }
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     startup_.FirstActivation(IsAutoUpdateDue());

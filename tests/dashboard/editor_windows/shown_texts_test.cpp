@@ -115,6 +115,18 @@ TEST_P(ShownTextsTest, EveryTextIsShownWholeAndNoLabelShowsAnAmpersand) {
     }
 }
 
+// The desktop's font grows while the editor is open: the window follows.
+using FontChangeTest = ShownTextsTest;
+
+TEST_P(FontChangeTest, AFontChangedWhileTheEditorIsOpenIsFollowed) {
+    QWidget& window = Open(GetParam().window);
+    Resize(window, QSize(1, 520));
+    QApplication::setFont(QFont("DejaVu Sans", GetParam().points + 3));
+    Resize(window, QSize(1, 520));
+    EXPECT_EQ(widgets_test::ShownTextFaults(window), std::vector<std::string>{})
+        << "at " << window.width() << " x " << window.height();
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ShownTextsTest,
                          ::testing::Values(ShownTextsCase{Window::kEditor, 9},
                                            ShownTextsCase{Window::kEditor, 11},
@@ -122,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, ShownTextsTest,
                                            ShownTextsCase{Window::kEditorHarmonising, 11},
                                            ShownTextsCase{Window::kExportDisplay, 9},
                                            ShownTextsCase{Window::kExportDisplay, 11}),
+                         CaseName);
+
+INSTANTIATE_TEST_SUITE_P(Editor, FontChangeTest,
+                         ::testing::Values(ShownTextsCase{Window::kEditor, 9},
+                                           ShownTextsCase{Window::kEditorHarmonising, 9}),
                          CaseName);
 
 }  // namespace
