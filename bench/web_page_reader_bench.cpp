@@ -1,7 +1,9 @@
 // Peak memory and time of the report export's web page readers on pages
 // with one huge line, as a damaged or hostile page may have: the line is an
 // area tag (or a picture tag) one of whose values fills it, or a tag that
-// never ends. Each case reads its page once in a child process of its own,
+// never ends; the huge area or picture may be followed by many ordinary
+// ones, which the result must take in without copying what it already holds.
+// Each case reads its page once in a child process of its own,
 // which resets its resident-memory high-water mark just before the read;
 // the counters are the growth of that mark (peak_MB), the page's size
 // (page_MB), the growth per byte of the page (per_page_byte) and the bytes
@@ -29,11 +31,21 @@ namespace fs = std::filesystem;
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
 enum class Shape {
-    kAltText,        // an area whose alt text fills the line (the result holds it)
-    kLink,           // an area whose link, a path of many steps, fills the line
-    kUnendingTag,    // an area tag that never ends: the page is damaged
-    kPictureSource,  // a picture whose file name fills the line
+    kAltText,             // an area whose alt text fills the line (the result holds it)
+    kLink,                // an area whose link, a path of many steps, fills the line
+    kUnendingTag,         // an area tag that never ends: the page is damaged
+    kPictureSource,       // a picture whose file name fills the line
+    kAltTextFirst,        // an area whose plain alt text (nothing to decode, the result
+                          // takes it whole) fills the line, then many ordinary areas
+    kPictureSourceFirst,  // the picture, then many ordinary pictures
 };
+
+// How many ordinary areas or pictures follow the huge one.
+constexpr std::size_t kFollowers = 300;
+
+bool ReadsPictures(Shape shape) {
+    return shape == Shape::kPictureSource || shape == Shape::kPictureSourceFirst;
+}
 
 fs::path Folder() { return fs::temp_directory_path() / "web_page_reader_bench"; }
 
@@ -59,12 +71,18 @@ LongLine LongLineOf(Shape shape) {
                 "<area shape ='rect' coords ='10,20,110,70' href =\"Sites_dsh.htm\" target "
                 "='_self' alt='",
                 "Scrap &amp; rework of line 4 ", "' />\r\n"};
+        case Shape::kAltTextFirst:
+            return {
+                "<area shape ='rect' coords ='10,20,110,70' href =\"Sites_dsh.htm\" target "
+                "='_self' alt='",
+                "Scrap and rework of line 4 ", "' />\r\n"};
         case Shape::kLink:
             return {"<area shape ='rect' coords ='10,20,110,70' href =\"", "plant%201/../line/./",
                     "Sites_dsh.htm\" target ='_self' alt='Sites' />\r\n"};
         case Shape::kUnendingTag:
             return {"<area shape ='rect' coords ='10,20,110,70' ", "href = 'x' alt = ", "\r\n"};
         case Shape::kPictureSource:
+        case Shape::kPictureSourceFirst:
             return {"   <IMG alt='' src=\"", "Dash board ",
                     "cat0.jpg\"  usemap ='#imagemapcat0' >\r\n"};
     }
@@ -78,6 +96,26 @@ void WriteLongLine(std::ofstream& out, Shape shape, std::size_t size) {
     out << line.close;
 }
 
+// One of the ordinary areas or pictures that follow the long line; nothing
+// for the shapes of one huge line alone.
+std::string_view FollowerOf(Shape shape) {
+    switch (shape) {
+        case Shape::kAltTextFirst:
+            return "<area shape ='rect' coords ='10,20,110,70' href =\"Sites_dsh.htm\" target "
+                   "='_self' alt='Sites' />\r\n";
+        case Shape::kPictureSourceFirst:
+            return "   <IMG alt='' src=\"Dash%20board%20cat1.jpg\"  usemap ='#imagemapcat1' >\r\n"
+                   "<a name='cat1' id='cat1'></a>\r\n";
+        default:
+            return {};
+    }
+}
+
+void WriteFollowers(std::ofstream& out, Shape shape) {
+    const std::string_view follower = FollowerOf(shape);
+    if (!follower.empty()) WriteRepeated(out, follower, kFollowers * follower.size());
+}
+
 // The page and, beside it, the 200 x 100 picture it belongs to.
 std::string WritePage(Shape shape, std::size_t size) {
     fs::create_directories(Folder());
@@ -87,9 +125,12 @@ std::string WritePage(Shape shape, std::size_t size) {
     picture.save(QString::fromStdString(jpeg.string()), "JPEG");
     std::ofstream page(Folder() / "Dash_dsh.htm", std::ios::binary | std::ios::trunc);
     page << "<html>\r\n<body>\r\n";
-    if (shape != Shape::kPictureSource) page << "<map id ='imagemap' name='imagemap'>\r\n";
+    if (!ReadsPictures(shape)) page << "<map id ='imagemap' name='imagemap'>\r\n";
     WriteLongLine(page, shape, size);
-    page << "<p></p>\r\n</map>\r\n</body>\r\n</html>\r\n";
+    // The line after a picture is read as its anchor's, whatever it holds.
+    page << "<p></p>\r\n";
+    WriteFollowers(page, shape);
+    page << "</map>\r\n</body>\r\n</html>\r\n";
     return jpeg.string();
 }
 
@@ -98,7 +139,7 @@ bool GivesAResult(Shape shape) { return shape != Shape::kUnendingTag; }
 
 std::string Read(Shape shape, const std::string& jpeg) {
     using namespace dashboard::web::report;
-    if (shape != Shape::kPictureSource) return ReadDialsInfoFromHTMLFile(jpeg);
+    if (!ReadsPictures(shape)) return ReadDialsInfoFromHTMLFile(jpeg);
     return ReadDashboardJpegsFromHTMLFile(jpeg.substr(0, jpeg.size() - 3) + "htm", false);
 }
 
@@ -186,6 +227,8 @@ const bool kRegistered = [] {
         {"Link", Shape::kLink},
         {"UnendingTag", Shape::kUnendingTag},
         {"PictureSource", Shape::kPictureSource},
+        {"AltTextFirst", Shape::kAltTextFirst},
+        {"PictureSourceFirst", Shape::kPictureSourceFirst},
     };
     for (const auto& c : cases) {
         benchmark::RegisterBenchmark((std::string("BM_ReadPageWithOneHugeLine/") + c.name).c_str(),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <span>
 
@@ -28,6 +29,9 @@ constexpr std::string_view kCrLf = "\r\n";
 // of the picture to points (20 twips each).
 constexpr double kTwipsPerPixel = 15.0;
 constexpr char kMask = '~';
+constexpr std::string_view kAreaLayout = "autosize\t";
+constexpr std::string_view kPictureLayout = "autosize";
+constexpr std::string_view kAnchorMark = "#";
 // A damaged page's text quoted in a message is cut to this many characters.
 constexpr std::size_t kLongestQuote = 40;
 
@@ -100,6 +104,10 @@ bool EndsWithKey(std::string_view text, std::string_view key) {
     return true;
 }
 
+bool StartsAnArea(std::string_view line) { return HoldsKey(line, "<areashape="); }
+
+bool HoldsAPicture(std::string_view line) { return StartsWithKey(line, "<img"); }
+
 // A page read line by line as the old text input did: a line ends at CR LF,
 // a lone CR or a lone LF, and a line end at the very end opens no further
 // line. The page is held once; its lines are views of it, and what the
@@ -116,16 +124,21 @@ class PageLines {
         }
     }
     bool AtEnd() const { return position_ >= bytes_.size(); }
+    std::size_t BytesAhead() const { return bytes_.size() - position_; }
     // The next line without its line end; nothing at the end of the page.
     std::optional<std::string_view> Next() {
         if (AtEnd()) return std::nullopt;
-        const std::size_t end = bytes_.find_first_of("\r\n", position_);
-        const std::size_t stop = end == std::string::npos ? bytes_.size() : end;
-        const std::string_view line(bytes_.data() + position_, stop - position_);
-        position_ = stop;
-        Skip('\r');
-        Skip('\n');
-        return line;
+        return LineFrom(position_);
+    }
+    // How many of the lines still to be read `holds` is true of; nothing is
+    // moved or changed, so the lines read later are these same lines.
+    template <typename Holds>
+    std::size_t CountAhead(Holds holds) const {
+        std::size_t count = 0;
+        for (std::size_t at = position_; at < bytes_.size();) {
+            if (holds(LineFrom(at))) ++count;
+        }
+        return count;
     }
     // `text` (a stretch of the page read before the next line) followed by a
     // blank and the next line, moved up behind it; nothing at the end of the
@@ -145,10 +158,22 @@ class PageLines {
     }
 
   private:
-    bool Skip(char c) {
-        if (position_ >= bytes_.size() || bytes_[position_] != c) return false;
-        ++position_;
-        return true;
+    // The line that starts at `at`, without its line end; `at` moves on to
+    // the line after it.
+    std::string_view LineFrom(std::size_t& at) const {
+        // Two comparisons a byte: find_first_of looks each byte up in its
+        // set, which over a huge line takes several times as long.
+        const char* const start = bytes_.data() + at;
+        const char* const stop = std::find_if(start, bytes_.data() + bytes_.size(),
+                                              [](char c) { return c == '\r' || c == '\n'; });
+        const std::string_view line(start, static_cast<std::size_t>(stop - start));
+        at += line.size();
+        Skip(at, '\r');
+        Skip(at, '\n');
+        return line;
+    }
+    void Skip(std::size_t& at, char c) const {
+        if (at < bytes_.size() && bytes_[at] == c) ++at;
     }
 
     std::string bytes_;
@@ -223,12 +248,27 @@ std::string_view ParameterValue(std::string_view name, std::string_view htm) {
     return value;
 }
 
-// Room for `extra` more characters: a long text read back is then appended
-// without the result being copied on the way, while many short ones still
-// make it grow by doubling.
-void MakeRoom(std::string& text, std::size_t extra) {
-    if (text.capacity() - text.size() >= extra) return;
-    text.reserve(std::max(text.size() + extra, 2 * text.capacity()));
+// The separators a resolved address may have besides those of its folder
+// and value: one before the folder's first step (or a root standing for an
+// empty folder), one before the value's, one at its end; one spare.
+constexpr std::size_t kAddressJoints = 4;
+
+// Room made once for a whole result. Grown as it goes, the result would be
+// copied, at the first small value after a huge one, into a buffer twice as
+// large while the old one is still held. The room is worked out from the
+// page's bytes: no decoding lengthens a value (a character reference or a
+// percent escape gives one byte for three or more), and a resolved address
+// takes no more than its value, the folder and kAddressJoints. Room the
+// result leaves unused is never touched and costs no memory. It only spares
+// copies: when it cannot be had, or falls short, the result grows as it goes.
+std::string WithRoomFor(std::size_t bound) {
+    std::string text;
+    try {
+        text.reserve(bound);
+    } catch (const std::bad_alloc&) {
+        // Left to grow as it goes.
+    }
+    return text;
 }
 
 // An attribute's link or picture address as a full path beside the page; a
@@ -257,6 +297,10 @@ std::optional<std::array<double, 4>> AreaCoordinates(std::string_view coords) {
     }
     return values;
 }
+
+// A Single's text is at most 13 characters long ("-1.234567E-38",
+// "-0.0001234567"); two spare.
+constexpr std::size_t kLongestSingleText = 15;
 
 // Error 6 for a distance no Single can hold.
 std::string Points(double pixels) {
@@ -327,9 +371,6 @@ void AppendArea(std::string& result, PageLines& lines, std::string_view tag, con
         throw Damage("the area coordinates " + Quoted(coordsText) + " are not four numbers");
     const std::string_view alt = ParameterValue("alt", tag);
     const std::string_view href = ParameterValue("href", tag);
-    constexpr std::size_t kLineEndsAndLayout = 64;
-    MakeRoom(result, alt.size() + map.folder.size() + href.size() + map.jpegPath.size() +
-                         kLineEndsAndLayout);
     const std::size_t start = result.size();
     AppendHtmlTextDecoded(result, alt);
     if (IsResizingArea((*coords)[0], std::string_view(result).substr(start))) {
@@ -346,7 +387,21 @@ void AppendArea(std::string& result, PageLines& lines, std::string_view tag, con
     result.append(kCrLf).append(map.jpegPath).append(kCrLf);
     std::rotate(result.begin() + static_cast<std::ptrdiff_t>(start),
                 result.begin() + static_cast<std::ptrdiff_t>(linkStart), result.end());
-    result.append(kCrLf).append("autosize\t").append(margins).append("\t").append(kCrLf);
+    result.append(kCrLf).append(kAreaLayout).append(margins).append("\t").append(kCrLf);
+}
+
+// Room for every area of the page. An area's alt text and link lie in its
+// tag, and may both be the same quoted text of it; no two tags share a byte
+// of the page, even one joined from several lines or running on past the
+// map's end: all values take at most twice the page's bytes still to be
+// read. Each line that may start an area adds the folder, the picture's
+// path, line ends and layout.
+std::size_t RoomForAreas(const PageLines& lines, const ImageMap& map) {
+    const std::size_t areaLines = lines.CountAhead(StartsAnArea);
+    constexpr std::size_t kFixedPerArea =
+        4 * kCrLf.size() + kAreaLayout.size() + 4 * (kLongestSingleText + 1) + kAddressJoints;
+    return 2 * lines.BytesAhead() +
+           areaLines * (map.folder.size() + map.jpegPath.size() + kFixedPerArea);
 }
 
 void FindMapLine(PageLines& lines) {
@@ -375,14 +430,29 @@ void PutCountLineFirst(std::string& pictures, Long count) {
     pictures.erase(0, unused);
 }
 
+// Room for every picture of the page. A picture's name lies in its line and
+// its anchor in the next one, which no other picture reads: all names and
+// anchors take at most the page's bytes. Each line that may hold a picture
+// adds the page's path with the anchor's "#", the folder, line ends and
+// layout.
+std::size_t RoomForPictures(const PageLines& lines, std::string_view page,
+                            std::string_view folder) {
+    const std::size_t pictureLines = lines.CountAhead(HoldsAPicture);
+    constexpr std::size_t kFixedPerPicture =
+        kAnchorMark.size() + 4 * kCrLf.size() + kPictureLayout.size() + kAddressJoints;
+    return kCountLineRoom + lines.BytesAhead() +
+           pictureLines * (page.size() + folder.size() + kFixedPerPicture);
+}
+
 std::string PicturesOfPage(std::string_view strFilenameForHtm, bool blnNoHyperlink) {
     PageLines lines;
     lines.Open(strFilenameForHtm);
     const std::string folder = platform::FolderOfPath(strFilenameForHtm);
     Long count = 0;
-    std::string pictures(kCountLineRoom, ' ');
+    std::string pictures = WithRoomFor(RoomForPictures(lines, strFilenameForHtm, folder));
+    pictures.append(kCountLineRoom, ' ');
     while (const auto line = lines.Next()) {
-        if (!StartsWithKey(*line, "<img")) continue;
+        if (!HoldsAPicture(*line)) continue;
         ++count;
         const std::string_view source = ParameterValue("src", *line);
         // The line after the picture is consumed whatever it holds.
@@ -391,15 +461,13 @@ std::string PicturesOfPage(std::string_view strFilenameForHtm, bool blnNoHyperli
         std::string_view anchor;
         if (StartsWithKey(*next, "<a")) anchor = ParameterValue("id", *next);
         if (IsFirstCategoryAnchor(anchor)) anchor = {};
-        MakeRoom(pictures,
-                 strFilenameForHtm.size() + anchor.size() + folder.size() + source.size() + 32);
         if (!blnNoHyperlink) {
             pictures.append(strFilenameForHtm);
-            if (!anchor.empty()) pictures.append("#").append(anchor);
+            if (!anchor.empty()) pictures.append(kAnchorMark).append(anchor);
         }
         pictures.append(kCrLf);
         AppendAddress(pictures, folder, lines.Writable(source));
-        pictures.append(kCrLf).append(kCrLf).append("autosize").append(kCrLf);
+        pictures.append(kCrLf).append(kCrLf).append(kPictureLayout).append(kCrLf);
     }
     PutCountLineFirst(pictures, count);
     return pictures;
@@ -437,10 +505,10 @@ std::string ReadDialsInfoFromHTMLFile(std::string_view strFileNameForJpeg,
         lines.Open(pagePath);
         FindMapLine(lines);
         const ImageMap map{strFileNameForJpeg, platform::FolderOfPath(pagePath), size};
-        std::string result;
+        std::string result = WithRoomFor(RoomForAreas(lines, map));
         while (const auto line = lines.Next()) {
             if (IsKey(*line, "</map>")) break;
-            if (!HoldsKey(*line, "<areashape=")) continue;
+            if (!StartsAnArea(*line)) continue;
             AppendArea(result, lines, AreaTag(lines, *line), map);
         }
         return result;

@@ -157,6 +157,23 @@ TEST_F(WebPageReaderTest, AHugeAreaTagReadsLikeAnyOther) {
                   Repeated("Scrap & rework ", kTimes) + "\r\nautosize\t0.75;1.5;147.75;72\t\r\n");
 }
 
+// A huge alt text (here about 2 MB) followed by many ordinary areas: the
+// huge area and every one after it come out whole and in order.
+TEST_F(WebPageReaderTest, AHugeAltTextFollowedByMoreAreasReadsLikeAnyOther) {
+    constexpr std::size_t kTimes = 128 * 1024;
+    constexpr std::size_t kFollowers = 200;
+    const std::string jpeg = WritePage(
+        std::string(kMapLine) + Area("1,2,3,4", "x.htm", Repeated("Scrap and rework ", kTimes)) +
+        Repeated(Area("10,20,110,70", "Sites_dsh.htm", "Sites"), kFollowers) + "</map>\r\n");
+    const std::string f = Folder();
+    EXPECT_EQ(ReadDialsInfoFromHTMLFile(jpeg),
+              f + "x.htm\r\n" + jpeg + "\r\n" + Repeated("Scrap and rework ", kTimes) +
+                  "\r\nautosize\t0.75;1.5;147.75;72\t\r\n" +
+                  Repeated(f + "Sites_dsh.htm\r\n" + jpeg +
+                               "\r\nSites\r\nautosize\t7.5;15;67.5;22.5\t\r\n",
+                           kFollowers));
+}
+
 TEST_F(WebPageReaderTest, AHugePictureLineReadsLikeAnyOther) {
     constexpr std::size_t kTimes = 128 * 1024;
     WritePage("<body>\r\n   <IMG alt='' src=\"" + Repeated("Dash%20board/", kTimes) +
@@ -166,6 +183,24 @@ TEST_F(WebPageReaderTest, AHugePictureLineReadsLikeAnyOther) {
     EXPECT_EQ(ReadDashboardJpegsFromHTMLFile(page, false),
               "1\r\n" + page + "#" + Repeated("c", kTimes) + "\r\n" + Folder() +
                   Repeated("Dash board/", kTimes) + "cat0.jpg\r\n\r\nautosize\r\n");
+}
+
+// The same for a huge picture name followed by many ordinary pictures.
+TEST_F(WebPageReaderTest, AHugePictureLineFollowedByMorePicturesReadsLikeAnyOther) {
+    constexpr std::size_t kTimes = 128 * 1024;
+    constexpr std::size_t kFollowers = 200;
+    WritePage("<body>\r\n   <IMG alt='' src=\"" + Repeated("Dash board ", kTimes) +
+              "cat0.jpg\"  usemap ='#imagemapcat0' >\r\n<a name='cat0' id='cat0'></a>\r\n" +
+              Repeated("   <IMG alt='' src=\"P%20cat1.jpg\"  usemap ='#imagemapcat1' >\r\n"
+                       "<a name='cat1' id='cat1'></a>\r\n",
+                       kFollowers) +
+              "</body>\r\n");
+    const std::string page = (RootFolder() / "Dash_dsh.htm").string();
+    const std::string f = Folder();
+    EXPECT_EQ(ReadDashboardJpegsFromHTMLFile(page, false),
+              std::to_string(kFollowers + 1) + "\r\n" + page + "\r\n" + f +
+                  Repeated("Dash board ", kTimes) + "cat0.jpg\r\n\r\nautosize\r\n" +
+                  Repeated(page + "#cat1\r\n" + f + "P cat1.jpg\r\n\r\nautosize\r\n", kFollowers));
 }
 
 struct DamagedCase {
