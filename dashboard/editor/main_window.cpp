@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <algorithm>
 #include <functional>
 
 #include "dashboard/core/msg_input_boxes.h"
@@ -24,6 +25,7 @@
 #include "dashboard/ui/widget_adapters.h"
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/dialogs/message_service.h"
+#include "platform/drawing/shown_text.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/fields.h"
 #include "platform/runtime/qt_text.h"
@@ -71,8 +73,7 @@ MainWindow::MainWindow()
     body_ = new QWidget(this);
     setCentralWidget(body_);
     title_ = new TitleLabel(body_, [this] { EditTitle(); });
-    title_->setAlignment(Qt::AlignCenter);
-    // A title wider than the window goes on over more lines, never cut.
+    // A title wider than the window goes on over more lines.
     title_->setWordWrap(true);
     title_->setToolTip("Right-Click or Double-Click to Change Title");
     title_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -192,7 +193,7 @@ void MainWindow::SetupScreen(bool captionOnly) {
     filling_ = true;
     RebuildBands();
     filling_ = false;
-    title_->setText(Q(document_.strTitle));
+    title_->setText(Q(platform::ShownText(document_.strTitle)));
     QFont font = title_->font();
     font.setPointSize(document_.blnHarmoniseMode ? 10 : 14);
     title_->setFont(font);
@@ -293,11 +294,21 @@ void MainWindow::FitBands() {
     for (std::size_t i = 0; i < bands_.size(); ++i) bands_[i].Place(geometry[i]);
 }
 
-// The title across the window's top, as tall as its lines need (one line is
-// 375 twips as designed).
+// The title across the window's top, as tall as its lines need: one line is
+// 375 twips as designed; of a title longer than three lines the first three
+// are shown, so that the bands keep their room.
 void MainWindow::PlaceTitle() {
     const int width = body_->width();
-    title_->setGeometry(0, 0, width, std::max(375 / kTwipsPerPixel, title_->heightForWidth(width)));
+    const int oneLine = 375 / kTwipsPerPixel;
+    const int threeLines = std::max(oneLine, 3 * title_->fontMetrics().lineSpacing());
+    const int needed = title_->heightForWidth(width);
+    title_->setAlignment(Qt::AlignHCenter | (needed > threeLines ? Qt::AlignTop : Qt::AlignVCenter));
+    title_->setGeometry(0, 0, width, std::clamp(needed, oneLine, threeLines));
+}
+
+void MainWindow::ShowTitle() {
+    title_->setText(Q(platform::ShownText(document_.strTitle)));
+    LayOut();
 }
 
 void MainWindow::LayOut() {
@@ -400,8 +411,7 @@ void MainWindow::EditTitle() {
                                           "Vedivurev Title", document_.strTitle);
     if (text.empty()) return;
     document_.strTitle = text;
-    title_->setText(Q(text));
-    LayOut();
+    ShowTitle();
     document_.blnModified = platform::kTrue;
 }
 

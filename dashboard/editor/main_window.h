@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow, public StartupHost, public FileCommandHos
     BottomRowNeeds MeasureBottomRow() const;
     void FitBands();
     void PlaceTitle();
+    void ShowTitle();
     void PlaceBottomRow();
     void LayOut();
     void KeepTextsWhole();

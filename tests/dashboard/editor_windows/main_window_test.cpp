@@ -235,6 +235,48 @@ TEST_F(MainWindowTest, TheTitleChangesByDoubleClickAndItsMenu) {
     EXPECT_EQ(title->text(), "Plant B");
 }
 
+// A title wider than the window goes on over more lines, at most three,
+// and the bands start below it.
+TEST_F(MainWindowTest, ALongTitleGoesOnOverLinesAndTheBandsStartBelowIt) {
+    MainWindow window;
+    window.Load("");
+    window.showNormal();
+    window.resize(760, 520);
+    Settle();
+    QLabel* title = nullptr;
+    for (QLabel* label : Visible<QLabel>(window)) {
+        if (label->toolTip() == "Right-Click or Double-Click to Change Title") title = label;
+    }
+    ASSERT_NE(title, nullptr);
+    const auto retitle = [&](const std::string& text) {
+        messages->QueueText(text);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(5, 5),
+                          title->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(title, &twice);
+    };
+    const auto firstBandTop = [&] {
+        int top = window.height();
+        for (QListWidget* list : Lists(window)) top = std::min(top, list->y());
+        return top;
+    };
+    const int oneLine = title->height();
+    retitle("Monthly quality, delivery and people indicators of the north, south, east and west "
+            "plants with their suppliers");
+    EXPECT_GT(title->height(), oneLine);
+    EXPECT_GE(title->height(), title->heightForWidth(title->width()));
+    EXPECT_GT(firstBandTop(), title->y() + title->height());
+    // A damaged file's title of a megabyte: its first three lines, the rest
+    // of the document's title kept.
+    std::string huge;
+    while (huge.size() < 1'000'000) huge += "quality ";
+    retitle(huge);
+    EXPECT_EQ(ProgramDocument().strTitle.size(), huge.size());
+    EXPECT_EQ(title->text().size(), 65536);
+    EXPECT_LE(title->height(), 3 * title->fontMetrics().lineSpacing());
+    EXPECT_GT(firstBandTop(), title->y() + title->height());
+}
+
 TEST_F(MainWindowTest, TheRemoveDialogTakesTheChosenGroupOut) {
     MainWindow window;
     window.Load("");
