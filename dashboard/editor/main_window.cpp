@@ -198,6 +198,8 @@ void MainWindow::SetupScreen(bool captionOnly) {
     font.setPointSize(document_.blnHarmoniseMode ? 10 : 14);
     title_->setFont(font);
     ShowModeInMenusAndButtons(document_.blnHarmoniseMode != platform::kFalse);
+    // The bands, the title and the mode's button texts are in: lay them out.
+    KeepTextsWhole();
     document_.blnModified = modified;
 }
 
@@ -214,7 +216,6 @@ void MainWindow::ShowModeInMenusAndButtons(bool harmonise) {
     QFont font = view_->font();
     font.setBold(harmonise);
     view_->setFont(font);
-    KeepTextsWhole();
 }
 
 void MainWindow::GenerateDialsOrder() { lists_.GenerateDialsOrder(); }
@@ -237,7 +238,6 @@ void MainWindow::RebuildBands() {
         RefreshList(g);
         ConnectBand(g);
     }
-    FitBands();
     lists_.GenerateDialsOrder();
 }
 
@@ -286,7 +286,7 @@ void MainWindow::FitBands() {
     window.innerWidth = static_cast<Single>(body_->width() * kTwipsPerPixel);
     window.innerHeight = static_cast<Single>(body_->height() * kTwipsPerPixel);
     window.titleHeight = static_cast<Single>(title_->height() * kTwipsPerPixel);
-    window.viewButtonHeight = editor::PlaceBottomRow(0, 0, MeasureBottomRow()).viewButton.height;
+    window.viewButtonHeight = static_cast<Single>(view_->height() * kTwipsPerPixel);
     window.rowTextHeight = static_cast<Single>(fontMetrics().height() * kTwipsPerPixel);
     window.harmoniseMode = document_.blnHarmoniseMode != platform::kFalse;
     window.band = MeasureBands();
