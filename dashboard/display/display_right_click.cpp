@@ -17,7 +17,9 @@ namespace dashboard::display {
 namespace {
 
 void Apply(QAction* action, const MenuItemState& state) {
-    action->setText(platform::ToQString(state.caption));
+    // A separator's design caption "-" only marks it as one; given as its
+    // text, the style would draw it beside the line.
+    if (!action->isSeparator()) action->setText(platform::ToQString(state.caption));
     action->setVisible(state.visible);
     action->setChecked(state.checked);
     action->setEnabled(state.enabled);

@@ -39,7 +39,8 @@ class DialogDriver {
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!answered_) {
-            auto* dialog = qobject_cast<Dialog*>(modal);
+            // dynamic_cast: a dialog without Q_OBJECT is found too.
+            auto* dialog = dynamic_cast<Dialog*>(modal);
             if (dialog != nullptr && dialog->isVisible()) {
                 answered_ = true;
                 clock_.restart();

@@ -1,20 +1,30 @@
 #pragma once
 // What a person reads of a window: every visible label, check box, option
-// button, push button and frame caption is checked for a shown text wider (or
-// a label's taller) than the room its style gives it, every label for an "&"
-// it shows because nothing takes its shortcut, and the visible controls of
-// one parent for lying over one another. The room is read off the style the
-// way it draws: a button's text within its contents and the style's margin, a
-// check box's beside its indicator, a frame's caption inside the frame.
+// button, push button, frame caption, table heading and tab is checked for a
+// shown text wider (or a label's taller) than the room its style gives it,
+// every label for an "&" it shows because nothing takes its shortcut, every
+// menu separator for a text the style would draw beside its line, the
+// visible controls of one parent for lying over one another, and every
+// button for lying over a list or scroll area it is not part of. The room is
+// read off the style the way it draws: a button's text within its contents
+// and the style's margin, a check box's beside its indicator, a frame's
+// caption inside the frame, a heading within its section's margins.
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
+#include <QTabBar>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -39,11 +49,20 @@ inline void CheckWidth(std::vector<std::string>& faults, const QWidget& control,
     }
 }
 
+// The flags a label lays its text out with: lines the program broke stay
+// lines; a label without a buddy shows "&" as it is.
+inline int LabelTextFlags(const QLabel& label) {
+    const bool shortcut = label.buddy() != nullptr;
+    const bool lines = label.text().contains(QLatin1Char('\n'));
+    return (shortcut ? Qt::TextShowMnemonic : 0) | (lines ? 0 : Qt::TextSingleLine);
+}
+
 inline void CheckLabel(std::vector<std::string>& faults, const QLabel& label) {
     const QString text = label.text();
     if (text.isEmpty() || Qt::mightBeRichText(text)) return;
-    const bool shortcut = label.buddy() != nullptr;
-    if (!shortcut && HoldsShortcutSign(text)) faults.push_back(Named(label, text) + " shows an \"&\"");
+    if (label.buddy() == nullptr && HoldsShortcutSign(text)) {
+        faults.push_back(Named(label, text) + " shows an \"&\"");
+    }
     if (label.wordWrap()) {
         // Its lines go on down: they must all be there.
         const int needed = label.heightForWidth(label.width());
@@ -53,8 +72,8 @@ inline void CheckLabel(std::vector<std::string>& faults, const QLabel& label) {
         }
         return;
     }
-    const QSize needed =
-        label.fontMetrics().size(shortcut ? Qt::TextShowMnemonic : Qt::TextSingleLine, text);
+    // One line, or the block of lines the program broke it into.
+    const QSize needed = label.fontMetrics().size(LabelTextFlags(label), text);
     const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(),
                                                      -label.margin(), -label.margin());
     CheckWidth(faults, label, text, needed.width() + std::max(0, label.indent()), room.width());
@@ -101,6 +120,61 @@ inline void CheckCaption(std::vector<std::string>& faults, const QGroupBox& fram
                frame.width());
 }
 
+// Each heading of a table within its section, as the style sizes a section
+// for its text: the heading's margin on both sides (and round the text's
+// height), the sort arrow beside it.
+inline void CheckHeadings(std::vector<std::string>& faults, const QHeaderView& header) {
+    const QAbstractItemModel* model = header.model();
+    if (model == nullptr) return;
+    for (int logical = 0; logical < header.count(); ++logical) {
+        if (header.isSectionHidden(logical)) continue;
+        const QString text =
+            model->headerData(logical, header.orientation(), Qt::DisplayRole).toString();
+        if (text.isEmpty()) continue;
+        QStyleOptionHeader option;
+        option.initFrom(&header);
+        option.text = text;
+        option.section = logical;
+        option.orientation = header.orientation();
+        if (header.isSortIndicatorShown() && header.sortIndicatorSection() == logical) {
+            option.sortIndicator = QStyleOptionHeader::SortDown;
+        }
+        const QSize needed = header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option,
+                                                              QSize(), &header);
+        const bool across = header.orientation() == Qt::Horizontal;
+        const int room = header.sectionSize(logical);
+        CheckWidth(faults, header, text, across ? needed.width() : needed.height(), room);
+        const int depth = across ? header.height() : header.width();
+        if ((across ? needed.height() : needed.width()) > depth) {
+            faults.push_back(Named(header, text) + " needs " +
+                             std::to_string(across ? needed.height() : needed.width()) +
+                             " px for its heading row, has " + std::to_string(depth));
+        }
+    }
+}
+
+// Each tab's text within its tab: a tab narrower than its text shows it cut
+// or elided.
+inline void CheckTabs(std::vector<std::string>& faults, const QTabBar& tabs) {
+    const int space = tabs.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &tabs);
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (!tabs.isTabVisible(i) || tabs.tabText(i).isEmpty()) continue;
+        const int textWidth =
+            tabs.fontMetrics().size(Qt::TextShowMnemonic, tabs.tabText(i)).width();
+        CheckWidth(faults, tabs, tabs.tabText(i), textWidth + space, tabs.tabRect(i).width());
+    }
+}
+
+// A separator's text is drawn beside its line by some styles.
+inline void CheckSeparators(std::vector<std::string>& faults, const QMenu& menu) {
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator() && !action->text().isEmpty()) {
+            faults.push_back("separator of menu \"" + menu.title().toStdString() +
+                             "\" shows \"" + action->text().toStdString() + "\"");
+        }
+    }
+}
+
 // Visible siblings whose boxes meet.
 inline void CheckOverlaps(std::vector<std::string>& faults, const QWidget& parent) {
     std::vector<const QWidget*> shown;
@@ -118,16 +192,45 @@ inline void CheckOverlaps(std::vector<std::string>& faults, const QWidget& paren
     }
 }
 
-// Every fault of the window's visible texts, each said in a line.
+// Where a widget lies on the screen.
+inline QRect ScreenBox(const QWidget& widget) {
+    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
+
+// A button over a list, table, text or scroll area of another parent hides
+// its rows or its scroll bar (a sibling's overlap is found above).
+inline void CheckButtonsOverScrollAreas(std::vector<std::string>& faults, const QWidget& window) {
+    std::vector<const QAbstractScrollArea*> areas;
+    for (const QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>()) {
+        if (area->isVisible()) areas.push_back(area);
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->window() != &window) continue;
+        for (const QAbstractScrollArea* area : areas) {
+            if (area->isAncestorOf(button) || area->parentWidget() == button->parentWidget()) continue;
+            if (ScreenBox(*button).intersects(ScreenBox(*area))) {
+                faults.push_back(Named(*button, button->text()) + " lies over " +
+                                 Named(*area, area->objectName()));
+            }
+        }
+    }
+}
+
+// Every fault of the window's visible texts, each said in a line. Menus are
+// looked at whether open or not: a separator's text shows whenever it opens.
 inline std::vector<std::string> ShownTextFaults(const QWidget& window) {
     std::vector<std::string> faults;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (const auto* menu = qobject_cast<const QMenu*>(control)) CheckSeparators(faults, *menu);
         if (!control->isVisible()) continue;
         if (const auto* label = qobject_cast<const QLabel*>(control)) CheckLabel(faults, *label);
         if (const auto* button = qobject_cast<const QAbstractButton*>(control)) CheckButton(faults, *button);
         if (const auto* frame = qobject_cast<const QGroupBox*>(control)) CheckCaption(faults, *frame);
+        if (const auto* header = qobject_cast<const QHeaderView*>(control)) CheckHeadings(faults, *header);
+        if (const auto* tabs = qobject_cast<const QTabBar*>(control)) CheckTabs(faults, *tabs);
         if (control->layout() == nullptr) CheckOverlaps(faults, *control);
     }
+    CheckButtonsOverScrollAreas(faults, window);
     return faults;
 }
 

@@ -3,11 +3,14 @@
 // folder kept at closing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,7 @@
 #include "platform/stores/settings.h"
 #include "support/fake_programs.h"
 #include "support/isolated_environment.h"
+#include "tests/platform_widgets/shown_texts.h"
 
 namespace batchweave {
 namespace {
@@ -142,6 +146,56 @@ TEST_F(BatchweaveWindowsTest, ClosingACommandLineStartKeepsNothingAndSaysSo) {
     EXPECT_EQ(platform::GetSetting("Batchweave", "Default", "Path", "none"), "none");
     EXPECT_EQ(Prompts(), std::vector<std::string>{std::string(kNotSavedFromCommandLine)});
 }
+
+// Both windows as a person reads them on a Linux desktop (the Fusion style,
+// DejaVu Sans at the desktop's 9 points and at 11): the main window with a
+// folder's files listed, the run window while a run shows its progress.
+class BatchweaveShownTextsTest : public BatchweaveWindowsTest,
+                                 public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        keptFont_ = QApplication::font();
+        keptStyle_ = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        QApplication::setFont(QFont("DejaVu Sans", GetParam()));
+        BatchweaveWindowsTest::SetUp();
+    }
+    void TearDown() override {
+        BatchweaveWindowsTest::TearDown();
+        QApplication::setFont(keptFont_);
+        QApplication::setStyle(QStyleFactory::create(keptStyle_));
+    }
+
+  private:
+    QFont keptFont_;
+    QString keptStyle_;
+};
+
+TEST_P(BatchweaveShownTextsTest, EveryTextIsShownWholeWithNothingOverIt) {
+    test_support::RegisterFakeMainProgram();
+    const ScopedEnvironmentVariable delay("SPC_FAKE_DELAY_MS", "300");
+    window_.Load(std::nullopt);
+    window_.SetFolder(Folder().string());
+    window_.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widgets_test::ShownTextFaults(window_), std::vector<std::string>{});
+    bool lookedAtRun = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* run = window_.findChild<BatchRunWindow*>();
+        if (lookedAtRun || run == nullptr || !run->isVisible()) return;
+        lookedAtRun = true;
+        EXPECT_EQ(widgets_test::ShownTextFaults(*run), std::vector<std::string>{});
+    });
+    watcher.start(20);
+    window_.MakeWebPagesNow();
+    EXPECT_TRUE(lookedAtRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, BatchweaveShownTextsTest, ::testing::Values(9, 11),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "At" + std::to_string(info.param) + "Points";
+                         });
 
 }  // namespace
 }  // namespace batchweave
