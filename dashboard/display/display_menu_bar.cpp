@@ -12,7 +12,6 @@
 #include "dashboard/display/min_font_sizes_dialog.h"
 #include "dashboard/display/pareto_details_window.h"
 #include "dashboard/display/picture_box.h"
-#include "dashboard/display/printing.h"
 #include "dashboard/display/update_options.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/qt_text.h"
@@ -113,11 +112,7 @@ void frmDisplay::CreateFileAndEditMenus() {
     file->addSeparator();
     AddMenuItem(file, "mnuOptionsPrint", "&Print Vedivurev ...", [this] { mnuOptionsPrint_Click(); });
     AddMenuItem(file, "mnuOptionsPrintSetup", "Print Set&up ...",
-                [this] {
-                    blnIgnorePaintUpdate = true;
-                    ChooseProgramPrinter();
-                    blnIgnorePaintUpdate = false;
-                });
+                [this] { mnuOptionsPrintSetup_Click(); });
     QMenu* edit = AddMenu(menuBar_, "mnuEdit", "&Edit");
     AddMenuItem(edit, "mnuEditCopy", "&Copy", [this] { mnuEditCopy_Click(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));

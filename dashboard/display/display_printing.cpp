@@ -122,4 +122,17 @@ void frmDisplay::mnuOptionsPrint_Click() {
     blnIgnorePaintUpdate = false;
 }
 
+// The chosen orientation becomes the document's, which the next print starts
+// its options from. Like the other print settings it is kept for the run and
+// never saved in the dashboard file, so the document is not marked changed.
+void frmDisplay::mnuOptionsPrintSetup_Click() {
+    blnIgnorePaintUpdate = true;
+    Quietly([&] {
+        if (const auto chosen = ChooseProgramPrinter(document_.print.intOrientation)) {
+            document_.print.intOrientation = *chosen;
+        }
+    });
+    blnIgnorePaintUpdate = false;
+}
+
 }  // namespace dashboard::display

@@ -167,6 +167,9 @@ class frmDisplay final : public QWidget, private DialUpdateHost {
     // File > Print (display_printing.cpp): the dials on the program's
     // printer, with the document's margins, copies and orientation.
     void mnuOptionsPrint_Click();
+    // File > Print Setup: the program's printer and the orientation the next
+    // print starts from.
+    void mnuOptionsPrintSetup_Click();
 
     // --- Continuous updating (continuous_update.cpp) ------------------------
     // The Continuously Update button: starts the loop, or tells it to stop.

@@ -2,6 +2,7 @@
 // controls (copies and collation, black and white, orientation) are plain
 // widgets here with the same values and change reactions.
 #include <algorithm>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -380,7 +381,10 @@ void frmprintopt::DisplayOrientation_Change(Integer code) {
 }
 
 void frmprintopt::cmdsetup_Click() {
-    if (!ChooseProgramPrinter()) return;
+    const std::optional<Integer> chosen = ChooseProgramPrinter(OrientCode);
+    if (!chosen) return;
+    // SetUpFromPrinter turns the printer to OrientCode: the choice's, not the old one.
+    OrientCode = *chosen;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
     SetUpFromPrinter();

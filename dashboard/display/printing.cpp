@@ -4,6 +4,7 @@
 
 #include "dashboard/charts/chart_object.h"
 #include "dashboard/core/msg_input_boxes.h"
+#include "dashboard/display/quiet_steps.h"
 #include "gaugery/model/dashboard.h"
 #include "gaugery/model/model_errors.h"
 #include "platform/dialogs/message_service.h"
@@ -20,6 +21,17 @@ std::string& ChosenPrinter() {
     static std::string chosen;
     return chosen;
 }
+
+// The orientation Print Set-up starts from: the code's, else the program's
+// printer's own (portrait when it cannot say).
+platform::PageOrientation StartingOrientation(platform::Integer orientCode) {
+    if (orientCode == 1 || orientCode == 2) {
+        return static_cast<platform::PageOrientation>(orientCode);
+    }
+    platform::PageOrientation own = platform::PageOrientation::kPortrait;
+    Quietly([&] { own = ProgramPrinter()->Orientation(); });
+    return own;
+}
 }  // namespace
 
 std::string ProgramPrinterName() {
@@ -31,16 +43,18 @@ std::string ProgramPrinterName() {
 
 void SetProgramPrinterName(std::string name) { ChosenPrinter() = std::move(name); }
 
-bool ChooseProgramPrinter() {
+std::optional<platform::Integer> ChooseProgramPrinter(platform::Integer orientCode) {
     platform::PrinterRequest request;
     request.title = "Print Setup";
     for (const platform::PrinterInfo& printer : platform::Printers()) request.printerNames.push_back(printer.name);
     request.currentPrinter = ProgramPrinterName();
-    if (const auto choice = platform::CurrentCommonDialogService()->ChoosePrinter(request)) {
-        SetProgramPrinterName(choice->printerName);
-        return true;
-    }
-    return false;
+    request.orientation = StartingOrientation(orientCode);
+    request.setUpForm = true;
+    const auto choice = platform::CurrentCommonDialogService()->ChoosePrinter(request);
+    if (!choice) return std::nullopt;
+    SetProgramPrinterName(choice->printerName);
+    Quietly([&] { ProgramPrinter()->SetOrientation(choice->orientation); });
+    return static_cast<platform::Integer>(choice->orientation);
 }
 
 std::shared_ptr<platform::PrinterSurface> ProgramPrinter() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,9 +30,13 @@ namespace dashboard::display {
 // is never changed.
 std::string ProgramPrinterName();
 void SetProgramPrinterName(std::string name);
-// Print Set-up: the printer dialog over the printers; a choice becomes the
-// program's printer (true), Cancel changes nothing (false).
-bool ChooseProgramPrinter();
+// Print Set-up: the printer dialog over the printers in its set-up form
+// (printer and orientation; the copies are chosen with each print), starting
+// from the program's printer and from `orientCode` (1 portrait, 2 landscape;
+// 0, a printer that cannot turn its page: the program's printer's own). A
+// choice becomes the program's printer, turned as chosen, and its
+// orientation code is returned; Cancel changes nothing (std::nullopt).
+std::optional<platform::Integer> ChooseProgramPrinter(platform::Integer orientCode);
 // The program's printer as a drawing surface, opened afresh when the
 // program's printer changes; its orientation holds for the run.
 std::shared_ptr<platform::PrinterSurface> ProgramPrinter();

@@ -117,6 +117,10 @@ struct PrinterRequest {
     std::string currentPrinter;  // preselected when among the names
     Integer copies = 1;
     PageOrientation orientation = PageOrientation::kPortrait;
+    // The set-up form (Print Setup) chooses the printer and its orientation
+    // only: its caller chooses the copies with each print, so it offers none
+    // and its choice keeps the copies asked for.
+    bool setUpForm = false;
 
     bool operator==(const PrinterRequest&) const = default;
 };

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -24,6 +25,7 @@
 #include "platform_widgets/font_colour_dialog.h"
 #include "platform_widgets/printer_choice_dialog.h"
 #include "platform_widgets/qt_file_filters.h"
+#include "platform_widgets/shown_texts.h"
 
 namespace platform {
 namespace {
@@ -218,6 +220,55 @@ TEST_F(QtCommonDialogsTest, PrinterDialogChoosesAmongTheNamesGiven) {
     EXPECT_EQ(service_.ChoosePrinter(request),
               (PrinterChoice{"Caf\xE9", 3, PageOrientation::kLandscape}));
 }
+
+struct SetUpFormCase {
+    const char* name;
+    PageOrientation start;
+    const char* pressed;  // the orientation button pressed
+    PageOrientation chosen;
+};
+
+const SetUpFormCase kSetUpFormCases[] = {
+    {"FromLandscapeToPortrait", PageOrientation::kLandscape, "portrait",
+     PageOrientation::kPortrait},
+    {"FromPortraitToLandscape", PageOrientation::kPortrait, "landscape",
+     PageOrientation::kLandscape},
+    {"LandscapeKept", PageOrientation::kLandscape, "landscape", PageOrientation::kLandscape},
+};
+
+class PrinterSetUpFormTest : public QtCommonDialogsTest,
+                             public ::testing::WithParamInterface<SetUpFormCase> {};
+
+// The set-up form shows the orientation it was asked to start from, offers
+// no copies (no box, no caption of one) and gives back the copies it was
+// asked with.
+TEST_P(PrinterSetUpFormTest, StartsFromTheOrientationAskedAndOffersNoCopies) {
+    const SetUpFormCase& c = GetParam();
+    PrinterRequest request{"Print Setup", {"PDF", "Office"}, "Office", 4, c.start, true};
+    DialogDriver<PrinterChoiceDialog> driver([&](PrinterChoiceDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Print Setup"));
+        auto* landscape = dialog.findChild<QRadioButton*>(QStringLiteral("landscape"));
+        auto* portrait = dialog.findChild<QRadioButton*>(QStringLiteral("portrait"));
+        ASSERT_TRUE(landscape != nullptr && portrait != nullptr);
+        EXPECT_EQ(landscape->isChecked(), c.start == PageOrientation::kLandscape);
+        EXPECT_EQ(portrait->isChecked(), c.start == PageOrientation::kPortrait);
+        EXPECT_TRUE(dialog.findChildren<QSpinBox*>().isEmpty());
+        QStringList shown;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->isVisible()) shown << label->text();
+        }
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("&Name:"), QStringLiteral("Orientation:")}));
+        const std::vector<std::string> faults = widgets_test::ShownTextFaults(dialog);
+        EXPECT_TRUE(faults.empty()) << faults.front();
+        dialog.findChild<QRadioButton*>(QString::fromLatin1(c.pressed))->click();
+        dialog.accept();
+    });
+    EXPECT_EQ(service_.ChoosePrinter(request), (PrinterChoice{"Office", 4, c.chosen}));
+    EXPECT_TRUE(driver.Answered());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, PrinterSetUpFormTest, ::testing::ValuesIn(kSetUpFormCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtCommonDialogsTest, CancelledPrinterDialogGivesNothing) {
     DialogDriver<PrinterChoiceDialog> driver([](PrinterChoiceDialog& dialog) { dialog.reject(); });

@@ -9,6 +9,8 @@
 #include <QSpinBox>
 
 #include <cmath>
+#include <tuple>
+#include <variant>
 
 #include "dashboard/display/print_options.h"
 #include "dashboard/display/printing.h"
@@ -283,6 +285,43 @@ TEST_F(PrintOptionsDialogTest, PrintSetupMakesTheChoiceTheProgramsPrinter) {
     dialog.cmdsetup_Click();
     EXPECT_EQ(ProgramPrinterName(), platform::kPdfPrinterName);
     dialog.reject();
+    platform::InstallCommonDialogService(nullptr);
+    SetProgramPrinterName("");
+}
+
+// Print Set-up from the dialog starts from the dialog's orientation, offers
+// no copies, and its choice turns the dialog's printer and shows on return
+// (reading the printer again must not turn it back).
+TEST_F(PrintOptionsDialogTest, PrintSetupStartsFromTheDialogsOrientationAndItsChoiceShows) {
+    const std::tuple<Integer, platform::PageOrientation, const char*> cases[] = {
+        {1, platform::PageOrientation::kLandscape, "Landscape"},
+        {2, platform::PageOrientation::kPortrait, "Portrait"},
+    };
+    auto dialogs = std::make_shared<platform::ScriptedCommonDialogService>();
+    platform::InstallCommonDialogService(dialogs);
+    for (const auto& [start, chosen, shown] : cases) {
+        SCOPED_TRACE(shown);
+        frmprintopt& dialog = Open(start);
+        dialog.CopiesBox()->setValue(3);
+        dialogs->Clear();
+        dialogs->QueuePrinter(platform::PrinterChoice{platform::kPdfPrinterName, 1, chosen});
+        dialog.cmdsetup_Click();
+        const auto requests = dialogs->Requests();
+        ASSERT_EQ(requests.size(), 1u);
+        const auto& request = std::get<platform::PrinterRequest>(requests[0]);
+        EXPECT_EQ(static_cast<Integer>(request.orientation), start);
+        EXPECT_TRUE(request.setUpForm);
+        const auto code = static_cast<Integer>(chosen);
+        EXPECT_EQ(dialog.OrientCode, code);
+        EXPECT_EQ(printer.orientation, code);
+        EXPECT_EQ(dialog.OrientationList()->currentText(), shown);
+        EXPECT_EQ(dialog.State().page.Landscape(), code == 2);
+        EXPECT_EQ(ProgramPrinter()->Orientation(), chosen);
+        EXPECT_EQ(dialog.CopiesBox()->value(), 3);  // the copies stay the dialog's
+        dialog.cmdOK_Click();
+        EXPECT_EQ(dialog.OrientCode, code);
+        EXPECT_EQ(dialog.NumberOfCopies, 3);
+    }
     platform::InstallCommonDialogService(nullptr);
     SetProgramPrinterName("");
 }

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <tuple>
 #include <utility>
+#include <variant>
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 
 #include "dashboard/charts/comparator.h"
 #include "dashboard/display/cancel_print.h"
@@ -36,6 +39,8 @@
 #include "platform/runtime/errors.h"
 #include "platform/printing/print_document.h"
 #include "platform/stores/settings.h"
+#include "platform_widgets/printer_choice_dialog.h"
+#include "platform_widgets/qt_common_dialogs.h"
 #include "support/pdf_pages.h"
 #include "support/runtime_errors.h"
 #include "tests/platform_widgets/dialog_driver.h"
@@ -133,10 +138,10 @@ TEST_F(PrintCopiesTest, PrintSetupChoosesTheProgramsPrinterEveryOfferedNameIsAcc
     auto dialogs = std::make_shared<platform::ScriptedCommonDialogService>();
     platform::InstallCommonDialogService(dialogs);
     dialogs->QueuePrinter(std::nullopt);  // Cancel
-    ChooseProgramPrinter();
+    ChooseProgramPrinter(0);
     EXPECT_EQ(ProgramPrinterName(), platform::DefaultPrinterName());
     dialogs->QueuePrinter(platform::PrinterChoice{"PDF"});
-    ChooseProgramPrinter();
+    ChooseProgramPrinter(0);
     EXPECT_EQ(ProgramPrinterName(), "PDF");
     platform::InstallCommonDialogService(nullptr);
     gaugery::clsDashboard model;
@@ -555,6 +560,176 @@ INSTANTIATE_TEST_SUITE_P(
                       NoRoomCase{"Top25cm", {250, -1, -1, -1}},
                       NoRoomCase{"Left2m", {100, 100, 100, 2000}}),
     [](const ::testing::TestParamInfo<NoRoomCase>& info) { return info.param.name; });
+
+// --- Print Setup ----------------------------------------------------------------
+
+// File > Print Setup on a display of the example, its printer dialog
+// answered by a script.
+class PrintSetupTest : public FilePrintTest {
+  protected:
+    void SetUp() override {
+        FilePrintTest::SetUp();
+        platform::InstallCommonDialogService(dialogs);
+    }
+    void TearDown() override {
+        platform::InstallCommonDialogService(nullptr);
+        FilePrintTest::TearDown();
+    }
+    // The printer dialog's request of one File > Print Setup, answered so
+    // (std::nullopt: cancelled).
+    platform::PrinterRequest SetUpFrom(
+        frmDisplay& display, std::optional<platform::PrinterChoice> answer = std::nullopt) {
+        dialogs->Clear();
+        dialogs->QueuePrinter(std::move(answer));
+        display.MenuAction("mnuOptionsPrintSetup")->trigger();
+        const auto requests = dialogs->Requests();
+        EXPECT_EQ(requests.size(), 1u);
+        if (requests.empty()) return {};
+        return std::get<platform::PrinterRequest>(requests.back());
+    }
+    std::shared_ptr<platform::ScriptedCommonDialogService> dialogs =
+        std::make_shared<platform::ScriptedCommonDialogService>();
+};
+
+// The dialog starts from the document's orientation, or the printer's own
+// when the document's printer could not turn its page (0); it offers no
+// copies. Cancel changes nothing.
+TEST_F(PrintSetupTest, StartsFromTheDocumentsOrientationAndCancelChangesNothing) {
+    using platform::PageOrientation;
+    const std::tuple<Integer, PageOrientation, PageOrientation> cases[] = {
+        // The document's code, the printer's own, the dialog's start.
+        {1, PageOrientation::kLandscape, PageOrientation::kPortrait},
+        {2, PageOrientation::kPortrait, PageOrientation::kLandscape},
+        {0, PageOrientation::kLandscape, PageOrientation::kLandscape},
+        {0, PageOrientation::kPortrait, PageOrientation::kPortrait},
+    };
+    const auto display = ShowDisplay(display_kind::kDials);
+    for (const auto& [code, own, start] : cases) {
+        SCOPED_TRACE(code);
+        Doc().print.intOrientation = code;
+        ProgramPrinter()->SetOrientation(own);
+        const auto modified = Doc().blnModified;
+        const platform::PrinterRequest request = SetUpFrom(*display);
+        EXPECT_EQ(request.title, "Print Setup");
+        EXPECT_EQ(request.currentPrinter, ProgramPrinterName());
+        EXPECT_EQ(request.orientation, start);
+        EXPECT_TRUE(request.setUpForm);
+        EXPECT_EQ(Doc().print.intOrientation, code);
+        EXPECT_EQ(Doc().blnModified, modified);
+        EXPECT_EQ(ProgramPrinter()->Orientation(), own);
+        EXPECT_FALSE(display->blnIgnorePaintUpdate);
+    }
+    display->Unload();
+}
+
+struct ChoiceCase {
+    const char* name;
+    Long view;
+    Integer documentCode;
+    platform::PageOrientation chosen;
+};
+void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
+
+class PrintSetupChoiceTest : public PrintSetupTest,
+                             public ::testing::WithParamInterface<ChoiceCase> {};
+
+// The orientation chosen in Print Setup is the next print's: the options
+// start from it and the page comes out turned so, for the dials (printed by
+// the drawing library) and a chart view (on the program's printer) alike.
+// The document is not marked changed: the print settings are not saved.
+TEST_P(PrintSetupChoiceTest, TheChosenOrientationReachesThePage) {
+    const ChoiceCase& c = GetParam();
+    const bool landscape = c.chosen == platform::PageOrientation::kLandscape;
+    Doc().print.intOrientation = c.documentCode;
+    const auto display = ShowDisplay(c.view);
+    const auto modified = Doc().blnModified;
+    SetUpFrom(*display, platform::PrinterChoice{platform::kPdfPrinterName, 1, c.chosen});
+    EXPECT_EQ(Doc().print.intOrientation, static_cast<Integer>(c.chosen));
+    EXPECT_EQ(Doc().blnModified, modified);
+    EXPECT_EQ(ProgramPrinterName(), platform::kPdfPrinterName);
+    EXPECT_EQ(ProgramPrinter()->Orientation(), c.chosen);
+
+    ASSERT_TRUE(PrintFrom(*display, [&](frmprintopt& options) {
+        EXPECT_EQ(options.OrientCode, static_cast<Integer>(c.chosen));
+        EXPECT_EQ(options.OrientationList()->currentText(), landscape ? "Landscape" : "Portrait");
+        EXPECT_EQ(options.CopiesBox()->value(), 1);
+    }));
+    display->Unload();
+    EXPECT_TRUE(Messages().Messages().empty());
+    const QImage page = test_support::RenderPdfPage(pdf, 20);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.width() > page.height(), landscape) << page.width() << "x" << page.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, PrintSetupChoiceTest,
+    ::testing::Values(ChoiceCase{"DialsTurnedToLandscape", display_kind::kDials, 1,
+                                 platform::PageOrientation::kLandscape},
+                      ChoiceCase{"DialsTurnedUpright", display_kind::kDials, 2,
+                                 platform::PageOrientation::kPortrait},
+                      ChoiceCase{"ComparatorTurnedToLandscape", display_kind::kComparator, 1,
+                                 platform::PageOrientation::kLandscape},
+                      ChoiceCase{"ComparatorTurnedUpright", display_kind::kComparator, 2,
+                                 platform::PageOrientation::kPortrait}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+
+// The printer dialog on the screen, answered as a person would: it shows the
+// orientation it starts from and no copies; the button pressed is the choice.
+void ChooseOnScreen(platform::PrinterChoiceDialog& dialog, const char* shownChecked,
+                    const char* pressed) {
+    const auto* checked = dialog.findChild<QRadioButton*>(QString::fromLatin1(shownChecked));
+    ASSERT_NE(checked, nullptr);
+    EXPECT_TRUE(checked->isChecked()) << shownChecked;
+    EXPECT_TRUE(dialog.findChildren<QSpinBox*>().isEmpty());
+    dialog.findChild<QRadioButton*>(QString::fromLatin1(pressed))->click();
+    dialog.accept();
+}
+
+// The same with the printer dialog shown on the screen.
+class PrintSetupOnScreenTest : public PrintSetupTest {
+  protected:
+    void SetUp() override {
+        PrintSetupTest::SetUp();
+        platform::InstallCommonDialogService(std::make_shared<platform::QtCommonDialogService>());
+    }
+};
+
+TEST_F(PrintSetupOnScreenTest, FromTheFileMenuTheDocumentsLandscapeTurnedUpright) {
+    ASSERT_EQ(Doc().print.intOrientation, 2);  // the program's landscape
+    const auto display = ShowDisplay(display_kind::kDials);
+    widgets_test::DialogDriver<platform::PrinterChoiceDialog> driver(
+        [](platform::PrinterChoiceDialog& dialog) {
+            ChooseOnScreen(dialog, "landscape", "portrait");
+        });
+    display->MenuAction("mnuOptionsPrintSetup")->trigger();
+    display->Unload();
+    EXPECT_TRUE(driver.Answered());
+    EXPECT_EQ(Doc().print.intOrientation, 1);
+    EXPECT_EQ(ProgramPrinter()->Orientation(), platform::PageOrientation::kPortrait);
+}
+
+// From the print options' own button: the choice shows in the options on
+// return, their OK keeps it and the page comes out turned.
+TEST_F(PrintSetupOnScreenTest, FromThePrintOptionsTheChoiceShowsAndPrints) {
+    Doc().print.intOrientation = 1;
+    const auto display = ShowDisplay(display_kind::kDials);
+    ASSERT_TRUE(PrintFrom(*display, [](frmprintopt& options) {
+        widgets_test::DialogDriver<platform::PrinterChoiceDialog> setup(
+            [](platform::PrinterChoiceDialog& dialog) {
+                ChooseOnScreen(dialog, "portrait", "landscape");
+            });
+        options.cmdsetup_Click();
+        EXPECT_TRUE(setup.Answered());
+        EXPECT_EQ(options.OrientCode, 2);
+        EXPECT_EQ(options.OrientationList()->currentText(), "Landscape");
+        EXPECT_TRUE(options.State().page.Landscape());
+    }));
+    display->Unload();
+    EXPECT_EQ(Doc().print.intOrientation, 2);
+    const QImage page = test_support::RenderPdfPage(pdf, 20);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), page.height());
+}
 
 }  // namespace
 }  // namespace dashboard::display
