@@ -159,7 +159,7 @@ void frmDontShowAgain::AnswerByItself() {
     blnDontShowAgainChosen = false;
 }
 
-DontShowAgainLayout frmDontShowAgain::Layout(TextMeasurer& windowFont) const {
+DontShowAgainLayout frmDontShowAgain::Layout(TextMeasurer& windowFont, Single captionWidth) const {
     DontShowAgainLayout layout;
     layout.picture = kPicture;
     const Single textWidth = windowFont.TextWidth(strMessage);
@@ -182,14 +182,16 @@ DontShowAgainLayout frmDontShowAgain::Layout(TextMeasurer& windowFont) const {
 
     const std::vector<std::string> captions = ButtonCaptions();
     const Single buttonTop = layout.message.Bottom() + kGapBelowMessage;
+    // The buttons of a row are alike: all as wide as the widest caption needs.
+    const Single buttonWidth = std::max(kButtonWidth, captionWidth);
     const Single band =
         std::max((layout.insideWidth - 2 * kDialogMargin) / static_cast<Single>(captions.size()),
-                 kButtonWidth + 2 * kDialogMargin);
+                 buttonWidth + 2 * kDialogMargin);
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const auto number = static_cast<Integer>(i + 1);
-        const Single left = static_cast<Single>(i) * band + (band - kButtonWidth) / 2;
+        const Single left = static_cast<Single>(i) * band + (band - buttonWidth) / 2;
         layout.buttons.push_back({captions[i],
-                                  {left, buttonTop, kButtonWidth, kButtonHeight},
+                                  {left, buttonTop, buttonWidth, kButtonHeight},
                                   number == intDefaultButton,
                                   number == intCancelButtonForOthers});
     }

@@ -97,8 +97,10 @@ class frmDontShowAgain {
     // --- The window's side ----------------------------------------------------
     // The captions of buttons 1 to n.
     std::vector<std::string> ButtonCaptions() const;
-    // The layout, measured in the window's font.
-    DontShowAgainLayout Layout(TextMeasurer& windowFont) const;
+    // The layout, measured in the window's font. `captionWidth` is the width
+    // a button needs to show the widest caption whole (its style's margins
+    // included); the buttons keep their designed width wherever that holds it.
+    DontShowAgainLayout Layout(TextMeasurer& windowFont, platform::Single captionWidth = 0) const;
     // The button whose caption marks the key's letter ("&" and the letter, any
     // case), the lowest-numbered first; 0 when none does.
     platform::Integer ButtonForKey(char key) const;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "dashboard/ui/qt_dialog_support.h"
 #include "platform/runtime/qt_text.h"
@@ -47,8 +48,9 @@ DontShowAgainDialog::DontShowAgainDialog(frmDontShowAgain& box, QWidget* parent)
 }
 
 platform::Long DontShowAgainDialog::Build() {
+    MakeButtons();
     QtTextMeasurer measurer(font());
-    const DontShowAgainLayout layout = box_.Layout(measurer);
+    const DontShowAgainLayout layout = box_.Layout(measurer, ToTwips(WidestCaptionNeed()));
     setWindowTitle(platform::ToQString(box_.strCaption));
     setFixedSize(ToPixels(layout.insideWidth), ToPixels(layout.insideHeight));
 
@@ -64,28 +66,40 @@ platform::Long DontShowAgainDialog::Build() {
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(*message_, layout.message);
 
-    QWidget* previous = nullptr;
     for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
-        const DontShowAgainButton& spec = layout.buttons[i];
-        auto* button = new QPushButton(platform::ToQString(spec.caption), this);
-        Place(*button, spec.rect);
-        button->setAutoDefault(false);
-        button->setDefault(spec.isDefault);
-        const auto number = static_cast<Integer>(i + 1);
-        connect(button, &QPushButton::clicked, this, [this, number] { Press(number); });
-        button->installEventFilter(this);
-        if (previous != nullptr) setTabOrder(previous, button);
-        previous = button;
-        buttons_.push_back(button);
+        Place(*buttons_[i], layout.buttons[i].rect);
+        buttons_[i]->setDefault(layout.buttons[i].isDefault);
     }
     checkBox_ = new QCheckBox(QStringLiteral("&Don't Show This Screen Again"), this);
     checkBox_->setVisible(layout.showCheckBox);
     Place(*checkBox_, layout.checkBox);
     checkBox_->installEventFilter(this);
-    if (previous != nullptr) setTabOrder(previous, checkBox_);
+    if (!buttons_.empty()) setTabOrder(buttons_.back(), checkBox_);
     // Touching the check box means the person is reading: no time-out.
     connect(checkBox_, &QCheckBox::toggled, this, [this] { timer_.stop(); });
     return layout.timeOutMilliseconds;
+}
+
+// Buttons 1 to n with their captions, first in the tab order.
+void DontShowAgainDialog::MakeButtons() {
+    const std::vector<std::string> captions = box_.ButtonCaptions();
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        auto* button = new QPushButton(platform::ToQString(captions[i]), this);
+        button->setAutoDefault(false);
+        const auto number = static_cast<Integer>(i + 1);
+        connect(button, &QPushButton::clicked, this, [this, number] { Press(number); });
+        button->installEventFilter(this);
+        if (!buttons_.empty()) setTabOrder(buttons_.back(), button);
+        buttons_.push_back(button);
+    }
+}
+
+int DontShowAgainDialog::WidestCaptionNeed() const {
+    int widest = 0;
+    for (const QPushButton* button : buttons_) {
+        widest = std::max(widest, ShownTextNeed(*button).width());
+    }
+    return widest;
 }
 
 void DontShowAgainDialog::Press(Integer number) {

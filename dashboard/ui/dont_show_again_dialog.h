@@ -34,6 +34,9 @@ class DontShowAgainDialog final : public QDialog {
   private:
     // Lays the window out; returns the time-out in milliseconds (0: none).
     platform::Long Build();
+    void MakeButtons();
+    // The width, in pixels, a button needs to show the widest caption whole.
+    int WidestCaptionNeed() const;
     void Press(platform::Integer number);
     bool HandleKey(QKeyEvent& key);
     void Finish(int result);

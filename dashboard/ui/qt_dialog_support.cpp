@@ -1,10 +1,9 @@
 #include "dashboard/ui/qt_dialog_support.h"
 
 #include <QPushButton>
-#include <QStringList>
+#include <QRect>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/qt_text.h"
@@ -35,8 +34,8 @@ QSize PushButtonTextNeed(const QPushButton& button) {
     // The style's margins and frame, read off a content wide enough that no
     // smallest button width comes into it.
     constexpr int kWide = 10000;
-    const QSize wide = button.style()->sizeFromContents(
-        QStyle::CT_PushButton, &option, QSize(kWide, content.height()), &button);
+    const QSize wide = button.style()->sizeFromContents(QStyle::CT_PushButton, &option,
+                                                        QSize(kWide, content.height()), &button);
     return {content.width() + wide.width() - kWide, button.sizeHint().height()};
 }
 
@@ -64,18 +63,23 @@ std::string FromDisplayText(const QString& text) {
     return platform::FromQString(withBreaks);
 }
 
+// Laid out with the flags a label draws its plain text with: lines broken
+// only where the text breaks them, tabs expanded. Without word wrapping the
+// rectangle only anchors the text at its top left.
+QSize QtTextMeasurer::LaidOutSize(std::string_view text) const {
+    constexpr int kAnchorBox = 1 << 20;
+    return metrics_
+        .boundingRect(QRect(0, 0, kAnchorBox, kAnchorBox),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, ToDisplayText(text))
+        .size();
+}
+
 Single QtTextMeasurer::TextWidth(std::string_view text) {
-    qreal widest = 0;
-    for (const QString& line : ToDisplayText(text).split(QLatin1Char('\n'))) {
-        widest = std::max(widest, metrics_.horizontalAdvance(line));
-    }
-    return static_cast<Single>(std::ceil(widest)) * kDialogTwipsPerPixel;
+    return ToTwips(LaidOutSize(text).width());
 }
 
 Single QtTextMeasurer::TextHeight(std::string_view text) {
-    const auto lines = ToDisplayText(text).split(QLatin1Char('\n')).size();
-    return static_cast<Single>(std::ceil(metrics_.lineSpacing() * static_cast<qreal>(lines))) *
-           kDialogTwipsPerPixel;
+    return ToTwips(LaidOutSize(text).height());
 }
 
 }  // namespace dashboard::ui

@@ -4,7 +4,8 @@
 // back, measuring text in a widget's font in twips, and what a control needs
 // to show its text whole.
 #include <QFont>
-#include <QFontMetricsF>
+#include <QFontMetrics>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -32,7 +33,9 @@ QString ToDisplayText(std::string_view cp1252);
 // Qt's line breaks become CR LF; characters Windows-1252 cannot hold, "?".
 std::string FromDisplayText(const QString& text);
 
-// Measures in a Qt font, in twips (15 to a pixel).
+// Measures in a Qt font, in twips (15 to a pixel), the way a plain-text
+// label lays the text out: each line on whole pixels, so that a label given
+// the measured room shows every line whole, however many there are.
 class QtTextMeasurer final : public TextMeasurer {
   public:
     explicit QtTextMeasurer(const QFont& font) : metrics_(font) {}
@@ -40,7 +43,9 @@ class QtTextMeasurer final : public TextMeasurer {
     platform::Single TextHeight(std::string_view text) override;
 
   private:
-    QFontMetricsF metrics_;
+    QSize LaidOutSize(std::string_view text) const;
+
+    QFontMetrics metrics_;
 };
 
 }  // namespace dashboard::ui

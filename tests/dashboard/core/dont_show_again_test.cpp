@@ -345,6 +345,36 @@ TEST_F(DontShowAgainTest, AWrappedMessageShowsTheLinesItWasMeasuredWith) {
     EXPECT_EQ(layout.messageLines, std::string(57, 'a') + "\r\naaa");
 }
 
+TEST_F(DontShowAgainTest, ACaptionWiderThanTheDesignedButtonWidensEveryButtonOfTheRow) {
+    struct Case {
+        Single captionWidth;
+        Single buttonWidth;
+        std::vector<Single> buttonLefts;
+        Single insideWidth;
+    };
+    const Case cases[] = {
+        {0, 1455, {120, 1815}, 3390},
+        {1000, 1455, {120, 1815}, 3390},
+        {1800, 1800, {120, 2160}, 4080},
+    };
+    for (const Case& c : cases) {
+        frmDontShowAgain box;
+        box.strMessage = "Hello";
+        box.intButtonsToUse = sets::kCustom;
+        box.vArrayTextForOthers_0Ignored = {"", "Close", "&Show Web Page"};
+        FixedWidthMeasurer font;
+        const DontShowAgainLayout layout = box.Layout(font, c.captionWidth);
+        EXPECT_EQ(layout.message, (BoxRect{960, 120, 500, 200})) << c.captionWidth;
+        ASSERT_EQ(layout.buttons.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(layout.buttons[i].rect, (BoxRect{c.buttonLefts[i], 560, c.buttonWidth, 375}))
+                << c.captionWidth << " button " << i + 1;
+        }
+        EXPECT_EQ(layout.insideWidth, c.insideWidth) << c.captionWidth;
+        EXPECT_EQ(layout.insideHeight, 1055) << c.captionWidth;
+    }
+}
+
 // --- Nobody to answer -------------------------------------------------------------
 
 TEST_F(DontShowAgainTest, UnattendedTheBoxAnswersByItselfAndSaysSo) {

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "dashboard/ui/qt_dialog_support.h"
 #include "dashboard/ui/ui_test_support.h"
 #include "platform/stores/settings.h"
+#include "tests/platform_widgets/shown_texts.h"
 
 namespace dashboard {
 namespace {
@@ -156,6 +161,181 @@ TEST_F(DontShowAgainDialogTest, TheWindowTakesTheCoresLayout) {
     EXPECT_EQ(dialog.height(), ui::ToPixels(layout.insideHeight));
     EXPECT_EQ(dialog.Buttons()[1]->x(), ui::ToPixels(layout.buttons[1].rect.left));
 }
+
+// --- The message shown whole at the desktop's font -----------------------------
+
+// The display window's Update Delay information, as the display shows it.
+constexpr const char* kUpdateDelayInformation =
+    "Constantly checking or updating from the external data sources can take up much time. "
+    "However, if you do not need the external data sources to be updated so frequently "
+    "then an 'Update Delay' can be used.\r\n\r\n"
+    "The Update Delay specifies the time delay in minutes between successive updates "
+    "from the external data sources. Setting this to a value greater than zero enables "
+    "other work to be carried out without needless interruptions due to the external data "
+    "sources being checked. The time delay is calculated from the current time and the "
+    "date the Kelvane file was modified.\r\n\r\n"
+    "To modify or to turn-off the Update Delay please click on the button below.";
+
+struct ShownMessage {
+    const char* name;
+    std::string message;
+    Long image;
+    Long set;
+    std::vector<std::string> custom;  // captions of set 4, element 0 unused
+    std::string key;
+    platform::Integer defaultButton;
+    platform::Integer cancelButton;
+};
+
+const ShownMessage kShownMessages[] = {
+    {"OneLiner",
+     "Update the dials now?",
+     dont_show_again_image::kQuestion,
+     sets::kYesNoCancel,
+     {},
+     "UpdateNow",
+     2,
+     0},
+    {"UpdateDelayInformation",
+     kUpdateDelayInformation,
+     dont_show_again_image::kInformation,
+     sets::kCustom,
+     {"", "&Modify ...", "OK"},
+     "",
+     2,
+     2},
+    {"LongMessageThatWraps",
+     "No charting program (Kelvane) is associated with chart files, so its steps (chart web "
+     "pages, updates of external data, MicroCharts) were skipped.",
+     dont_show_again_image::kInformation,
+     sets::kOk,
+     {},
+     "NoKelvaneForCharts",
+     1,
+     0},
+    {"LineBreaks",
+     "The web page could not be made:\r\n\r\n/home/user/Documents/Example.htm\r\n\r\n"
+     "Please check that the folder is not write protected.",
+     dont_show_again_image::kWarning,
+     sets::kOkCancel,
+     {},
+     "",
+     1,
+     0},
+    {"CustomButtons",
+     "Vedivurev HTML file made:\r\n\r\n/home/user/Documents/Example.htm\r\n\r\n"
+     "Click on the 'Show Web Page' button to show this page.",
+     dont_show_again_image::kInformation,
+     sets::kCustom,
+     {"", "Close", "&Show Web Page"},
+     "WebPageMade",
+     1,
+     1},
+};
+
+struct ShownMessageCase {
+    ShownMessage message;
+    int points;
+};
+
+void PrintTo(const ShownMessageCase& c, std::ostream* out) {
+    *out << c.message.name << " at " << c.points << " points";
+}
+
+std::string ShownMessageCaseName(const ::testing::TestParamInfo<ShownMessageCase>& info) {
+    return std::string(info.param.message.name) + "At" + std::to_string(info.param.points) +
+           "Points";
+}
+
+// On a Linux desktop: the Fusion style with DejaVu Sans, at the desktop's 9
+// points and at 11.
+class DontShowAgainShownTextTest : public DontShowAgainDialogTest,
+                                   public ::testing::WithParamInterface<ShownMessageCase> {
+  protected:
+    void SetUp() override {
+        DontShowAgainDialogTest::SetUp();
+        keptFont_ = QApplication::font();
+        keptStyle_ = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        QApplication::setFont(QFont("DejaVu Sans", GetParam().points));
+    }
+    void TearDown() override {
+        QApplication::setFont(keptFont_);
+        QApplication::setStyle(QStyleFactory::create(keptStyle_));
+        DontShowAgainDialogTest::TearDown();
+    }
+
+  private:
+    QFont keptFont_;
+    QString keptStyle_;
+};
+
+// The text as Qt lays it out in the label's font, its line breaks kept.
+QSize TextBlock(const QLabel& label) {
+    return QFontMetrics(label.font())
+        .boundingRect(QRect(0, 0, 100000, 100000),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, label.text())
+        .size();
+}
+
+void ExpectMessageShownWhole(const DontShowAgainDialog& d, const std::string& message) {
+    const QLabel& label = *d.MessageLabel();
+    EXPECT_EQ(QFontInfo(label.font()).family(), "DejaVu Sans");
+    // The lines the label shows are the message, broken only where it may.
+    QString shown = label.text();
+    EXPECT_EQ(shown.remove(QLatin1Char('\n')),
+              QString::fromStdString(message).remove(QStringLiteral("\r\n")));
+    EXPECT_LE(label.width(), ui::ToPixels(5775)) << "wraps at the designed width";
+    const QSize block = TextBlock(label);
+    const QSize hint = label.sizeHint();
+    EXPECT_LE(block.width(), label.width()) << "laid out";
+    EXPECT_LE(block.height(), label.height()) << "laid out";
+    EXPECT_LE(hint.width(), label.width()) << "size hint";
+    EXPECT_LE(hint.height(), label.height()) << "size hint";
+}
+
+void ExpectControlsInsideTheWindow(const DontShowAgainDialog& d) {
+    for (const QWidget* control : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible()) continue;
+        EXPECT_TRUE(d.rect().contains(control->geometry()))
+            << control->metaObject()->className() << " \""
+            << control->property("text").toString().toStdString() << "\" at " << control->x() << ","
+            << control->y() << " " << control->width() << "x" << control->height() << " in "
+            << d.width() << "x" << d.height();
+    }
+}
+
+TEST_P(DontShowAgainShownTextTest, TheWholeMessageAndEveryControlAreShown) {
+    const ShownMessage& m = GetParam().message;
+    DialogDriver<DontShowAgainDialog> driver([&m](DontShowAgainDialog& d) {
+        EXPECT_EQ(d.CheckBox()->isVisible(), !m.key.empty());
+        ExpectMessageShownWhole(d, m.message);
+        ExpectControlsInsideTheWindow(d);
+        EXPECT_EQ(widgets_test::ShownTextFaults(d), std::vector<std::string>{});
+        d.Buttons()[0]->click();
+    });
+    frmDontShowAgain box;
+    box.vArrayTextForOthers_0Ignored = m.custom;
+    box.intCancelButtonForOthers = m.cancelButton;
+    box.strMessage = m.message;
+    box.intImageToUse = m.image;
+    box.intButtonsToUse = m.set;
+    box.strRegistryIDString = m.key;
+    box.intDefaultButton = m.defaultButton;
+    EXPECT_EQ(box.ShowMessageBoxForGeneral(), 1);
+    EXPECT_TRUE(driver.Answered());
+}
+
+std::vector<ShownMessageCase> ShownMessageCases() {
+    std::vector<ShownMessageCase> cases;
+    for (const ShownMessage& message : kShownMessages) {
+        for (int points : {9, 11}) cases.push_back({message, points});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheDesktopsFont, DontShowAgainShownTextTest,
+                         ::testing::ValuesIn(ShownMessageCases()), ShownMessageCaseName);
 
 }  // namespace
 }  // namespace dashboard
