@@ -8,17 +8,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
-#include <QStyle>
-#include <QStyleFactory>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "dashboard/core/dashboard_file.h"
 #include "dashboard/display/display_test_support.h"
 #include "dashboard/display/display_window.h"
 #include "dashboard/editor/main_window.h"
 #include "dashboard/web/report/report_export_window.h"
+#include "tests/platform_widgets/desktop_look.h"
 #include "tests/platform_widgets/shown_texts.h"
 
 namespace dashboard::editor {
@@ -44,10 +44,7 @@ class ShownTextsTest : public display::testing::DisplayTest,
   protected:
     void SetUp() override {
         DisplayTest::SetUp();
-        keptFont_ = QApplication::font();
-        keptStyle_ = QApplication::style()->name();
-        QApplication::setStyle(QStyleFactory::create("Fusion"));
-        QApplication::setFont(QFont("DejaVu Sans", GetParam().points));
+        look_.emplace(GetParam().points);
         ProgramDocument() = DashboardDocument();
         example_ = OpenExampleCopy() / "Example.dsh";
     }
@@ -57,8 +54,7 @@ class ShownTextsTest : public display::testing::DisplayTest,
         if (display_) display_->Unload();
         display_.reset();
         ProgramDocument() = DashboardDocument();
-        QApplication::setFont(keptFont_);
-        QApplication::setStyle(QStyleFactory::create(keptStyle_));
+        look_.reset();
         DisplayTest::TearDown();
     }
 
@@ -86,8 +82,7 @@ class ShownTextsTest : public display::testing::DisplayTest,
     }
 
   private:
-    QFont keptFont_;
-    QString keptStyle_;
+    std::optional<widgets_test::DesktopLook> look_;
     fs::path example_;
     std::unique_ptr<MainWindow> editor_;
     std::unique_ptr<display::frmDisplay> display_;
