@@ -130,6 +130,7 @@ WebImageSizesWindow::WebImageSizesWindow(frmWebPageDimensions& form, QWidget* pa
     ShowGrid();
     ShowModeParts();
     Connect();
+    KeepGridWhole();
 }
 
 void WebImageSizesWindow::BuildControls() {
@@ -147,7 +148,10 @@ void WebImageSizesWindow::BuildControls() {
     grid_ = new QTableWidget(kSizeRows, kSizeColumns + 1);
     grid_->setHorizontalHeaderLabels(
         {"In Use ", "Screen Width", "Screen Height", "Jpeg Image Width", "Jpeg Image Height"});
+    // The In Use column as wide as its heading and box; the four size columns
+    // share the rest equally.
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_->horizontalHeader()->setSectionResizeMode(kInUseColumn, QHeaderView::ResizeToContents);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setItemDelegate(new SizeCellDelegate(*this, form_));
     default_ = new QComboBox;
@@ -229,6 +233,26 @@ QWidget* WebImageSizesWindow::BuildReductionFrame() {
     layout->addWidget(horizHint, 3, 3);
     layout->setColumnStretch(3, 1);
     return frame;
+}
+
+// The window was laid out for a narrower font: at the desktop's font the grid
+// is made at least wide enough for each size column to show the widest heading
+// (the columns still share the grid equally) and tall enough for every row,
+// so the window grows only where the texts need it.
+void WebImageSizesWindow::KeepGridWhole() {
+    ensurePolished();
+    const QHeaderView* header = grid_->horizontalHeader();
+    int widestHeading = 0;
+    for (int c = 1; c <= kSizeColumns; ++c) {
+        widestHeading = std::max(widestHeading, header->sectionSizeHint(c));
+    }
+    grid_->resizeColumnToContents(kInUseColumn);
+    const int inUse = header->sectionSize(kInUseColumn);
+    const int frame = 2 * grid_->frameWidth();
+    grid_->setMinimumWidth(frame + grid_->verticalHeader()->sizeHint().width() + inUse +
+                           kSizeColumns * widestHeading);
+    grid_->setMinimumHeight(frame + header->sizeHint().height() +
+                            grid_->verticalHeader()->length());
 }
 
 void WebImageSizesWindow::Connect() {

@@ -54,6 +54,7 @@ class WebImageSizesWindow final : public QDialog {
     void BuildControls();
     QWidget* BuildReductionFrame();
     void Connect();
+    void KeepGridWhole();
     void ShowGrid();
     void ShowModeParts();
     void ReadWidgets();

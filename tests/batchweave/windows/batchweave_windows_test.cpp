@@ -9,8 +9,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +20,7 @@
 #include "platform/stores/settings.h"
 #include "support/fake_programs.h"
 #include "support/isolated_environment.h"
+#include "tests/platform_widgets/desktop_look.h"
 #include "tests/platform_widgets/shown_texts.h"
 
 namespace batchweave {
@@ -153,22 +152,7 @@ TEST_F(BatchweaveWindowsTest, ClosingACommandLineStartKeepsNothingAndSaysSo) {
 class BatchweaveShownTextsTest : public BatchweaveWindowsTest,
                                  public ::testing::WithParamInterface<int> {
   protected:
-    void SetUp() override {
-        keptFont_ = QApplication::font();
-        keptStyle_ = QApplication::style()->name();
-        QApplication::setStyle(QStyleFactory::create("Fusion"));
-        QApplication::setFont(QFont("DejaVu Sans", GetParam()));
-        BatchweaveWindowsTest::SetUp();
-    }
-    void TearDown() override {
-        BatchweaveWindowsTest::TearDown();
-        QApplication::setFont(keptFont_);
-        QApplication::setStyle(QStyleFactory::create(keptStyle_));
-    }
-
-  private:
-    QFont keptFont_;
-    QString keptStyle_;
+    widgets_test::DesktopLook look_{GetParam()};
 };
 
 TEST_P(BatchweaveShownTextsTest, EveryTextIsShownWholeWithNothingOverIt) {

@@ -13,12 +13,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTabBar>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "dashboard/core/dashboard_file.h"
@@ -57,6 +56,7 @@
 #include "platform_widgets/font_colour_dialog.h"
 #include "platform_widgets/printer_choice_dialog.h"
 #include "platform_widgets/qt_message_service.h"
+#include "tests/platform_widgets/desktop_look.h"
 #include "tests/platform_widgets/dialog_driver.h"
 #include "tests/platform_widgets/shown_texts.h"
 #include "support/source_tree.h"
@@ -136,10 +136,7 @@ class ShownTextsTest : public display::testing::DisplayTest,
 
     void SetUp() override {
         DisplayTest::SetUp();
-        keptFont_ = QApplication::font();
-        keptStyle_ = QApplication::style()->name();
-        QApplication::setStyle(QStyleFactory::create("Fusion"));
-        QApplication::setFont(QFont("DejaVu Sans", GetParam().points));
+        look_.emplace(GetParam().points);
         ProgramDocument() = DashboardDocument();
         example_ = OpenExampleCopy() / "Example.dsh";
     }
@@ -150,8 +147,7 @@ class ShownTextsTest : public display::testing::DisplayTest,
         display_.reset();
         InstallSharedDialogPresenter(nullptr);
         ProgramDocument() = DashboardDocument();
-        QApplication::setFont(keptFont_);
-        QApplication::setStyle(QStyleFactory::create(keptStyle_));
+        look_.reset();
         DisplayTest::TearDown();
     }
 
@@ -196,8 +192,7 @@ class ShownTextsTest : public display::testing::DisplayTest,
     }
 
   private:
-    QFont keptFont_;
-    QString keptStyle_;
+    std::optional<widgets_test::DesktopLook> look_;
     fs::path example_;
     frmTip tip_;
     std::unique_ptr<MainWindow> editor_;

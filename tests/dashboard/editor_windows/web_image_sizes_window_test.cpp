@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,9 +19,12 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "dashboard/core/settings_keys.h"
@@ -29,8 +33,10 @@
 #include "platform/dialogs/message_service.h"
 #include "support/fake_programs.h"
 #include "support/isolated_environment.h"
-#include "tests/platform_widgets/dialog_driver.h"
 #include "support/source_tree.h"
+#include "tests/platform_widgets/desktop_look.h"
+#include "tests/platform_widgets/dialog_driver.h"
+#include "tests/platform_widgets/shown_texts.h"
 
 namespace dashboard::web {
 namespace {
@@ -182,6 +188,166 @@ TEST_F(WebImageSizesWindowTest, AutoDetectClearedClearsTheMarkOfTheWeb) {
     dialog.AutoDetectBox()->click();
     EXPECT_FALSE(dialog.MarkOfTheWebBox()->isChecked());
 }
+
+// The dialog as a person reads it on a Linux desktop: the Fusion style with
+// DejaVu Sans, wider than the font the old form was laid out for, at the
+// desktop's 9 points and at 11, in both sizing modes, as it opens and at the
+// narrowest and lowest it allows.
+enum class SizingMode { kCurrentScreen, kPerScreen };
+
+struct ShownTextsCase {
+    SizingMode mode;
+    int points;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<ShownTextsCase>& info) {
+    return std::string(info.param.mode == SizingMode::kCurrentScreen ? "CurrentScreen"
+                                                                     : "PerScreen") +
+           "At" + std::to_string(info.param.points) + "Points";
+}
+
+class WebImageSizesShownTextsTest : public WebImageSizesWindowTest,
+                                    public ::testing::WithParamInterface<ShownTextsCase> {
+  protected:
+    void SetUp() override {
+        WebImageSizesWindowTest::SetUp();
+        look_.emplace(GetParam().points);
+    }
+    void TearDown() override {
+        look_.reset();
+        WebImageSizesWindowTest::TearDown();
+    }
+
+  private:
+    std::optional<widgets_test::DesktopLook> look_;
+};
+
+// Lays the window out at `size` (as near as the window allows).
+void Resize(QWidget& window, QSize size) {
+    window.resize(size);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The room a header section's text needs, drawn as Qt draws it: the style's
+// header margin on each side, room for a sort indicator beside the text, and
+// bold where the header marks the column or row holding the selected cell.
+QSize HeadingNeed(const QHeaderView& header, int section) {
+    const QString text = header.model()->headerData(section, header.orientation()).toString();
+    QFont font = header.font();
+    if (header.highlightSections()) font.setBold(true);
+    const QSize textSize = QFontMetrics(font).size(0, text);
+    const QStyle& style = *header.style();
+    const int margin = style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    int width = textSize.width() + 2 * margin;
+    if (header.isSortIndicatorShown() &&
+        (style.styleHint(QStyle::SH_Header_ArrowAlignment, nullptr, &header) & Qt::AlignVCenter)) {
+        width += style.pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header);
+    }
+    return {width, textSize.height() + 2 * margin};
+}
+
+// Headings (and row numbers) that the grid shows cut, across or down.
+std::vector<std::string> HeadingFaults(const QHeaderView& header) {
+    std::vector<std::string> faults;
+    const bool across = header.orientation() == Qt::Horizontal;
+    for (int section = 0; section < header.count(); ++section) {
+        const QSize need = HeadingNeed(header, section);
+        const QSize room = across ? QSize(header.sectionSize(section), header.height())
+                                  : QSize(header.width(), header.sectionSize(section));
+        if (need.width() > room.width() || need.height() > room.height()) {
+            faults.push_back(
+                "heading \"" +
+                header.model()->headerData(section, header.orientation()).toString().toStdString() +
+                "\" needs " + std::to_string(need.width()) + " x " + std::to_string(need.height()) +
+                " px, has " + std::to_string(room.width()) + " x " + std::to_string(room.height()));
+        }
+    }
+    return faults;
+}
+
+// Every row of the grid shown, none scrolled away, and each row's In Use box
+// within its cell.
+std::vector<std::string> RowFaults(const QTableWidget& grid) {
+    std::vector<std::string> faults;
+    const QRect viewport = grid.viewport()->rect();
+    QStyleOptionViewItem option;
+    option.initFrom(&grid);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const QModelIndex box = grid.model()->index(row, 0);
+        const QRect cell = grid.visualRect(box);
+        const QSize need = grid.itemDelegate()->sizeHint(option, box);
+        const std::string name = "row " + std::to_string(row + 1);
+        if (!viewport.contains(cell)) faults.push_back(name + " is not shown whole");
+        if (need.width() > cell.width() || need.height() > cell.height()) {
+            faults.push_back(name + "'s In Use box needs " + std::to_string(need.width()) + " x " +
+                             std::to_string(need.height()) + " px");
+        }
+    }
+    return faults;
+}
+
+// The edit box opened over a size cell lies on the cell and has room for its text.
+std::vector<std::string> EditBoxFaults(WebImageSizesWindow& dialog) {
+    QTableWidget* grid = dialog.Grid();
+    dialog.EditCell({1, 1});
+    QCoreApplication::processEvents();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>()) {
+        if (open->isVisible()) editor = open;
+    }
+    if (editor == nullptr) return {"no edit box opens over row 1's screen width"};
+    std::vector<std::string> faults;
+    const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+    if (!cell.contains(editor->geometry())) faults.push_back("the edit box leaves its cell");
+    const QSize need(editor->fontMetrics().horizontalAdvance(editor->text()),
+                     editor->minimumSizeHint().height());
+    if (need.width() > editor->contentsRect().width() || need.height() > editor->height()) {
+        faults.push_back("the edit box needs " + std::to_string(need.width()) + " x " +
+                         std::to_string(need.height()) + " px for \"" +
+                         editor->text().toStdString() + "\"");
+    }
+    grid->setFocus();  // the edit box closes, keeping its text
+    QCoreApplication::processEvents();
+    return faults;
+}
+
+TEST_P(WebImageSizesShownTextsTest, EveryTextAndHeadingIsShownWhole) {
+    frmWebPageDimensions form;
+    WebImageSizesWindow dialog(form);
+    dialog.show();
+    (GetParam().mode == SizingMode::kPerScreen ? dialog.PerScreenOption()
+                                               : dialog.CurrentScreenOption())
+        ->click();
+    QCoreApplication::processEvents();
+    // The designed width stands unless the texts need more.
+    EXPECT_EQ(dialog.width(), std::max(720, dialog.minimumWidth()));
+    QTableWidget* grid = dialog.Grid();
+    for (const QSize size : {dialog.size(), QSize(1, 1)}) {
+        Resize(dialog, size);
+        const std::string at =
+            "at " + std::to_string(dialog.width()) + " x " + std::to_string(dialog.height());
+        EXPECT_EQ(widgets_test::ShownTextFaults(dialog), std::vector<std::string>{}) << at;
+        EXPECT_EQ(HeadingFaults(*grid->horizontalHeader()), std::vector<std::string>{}) << at;
+        EXPECT_EQ(HeadingFaults(*grid->verticalHeader()), std::vector<std::string>{}) << at;
+        EXPECT_EQ(RowFaults(*grid), std::vector<std::string>{}) << at;
+        EXPECT_EQ(EditBoxFaults(dialog), std::vector<std::string>{}) << at;
+        // The four size columns still share the grid's width equally.
+        const QHeaderView* header = grid->horizontalHeader();
+        const auto [narrowest, widest] =
+            std::minmax({header->sectionSize(1), header->sectionSize(2), header->sectionSize(3),
+                         header->sectionSize(4)});
+        EXPECT_LE(widest - narrowest, 1) << at;
+        EXPECT_EQ(header->length(), grid->viewport()->width()) << at;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, WebImageSizesShownTextsTest,
+                         ::testing::Values(ShownTextsCase{SizingMode::kCurrentScreen, 9},
+                                           ShownTextsCase{SizingMode::kCurrentScreen, 11},
+                                           ShownTextsCase{SizingMode::kPerScreen, 9},
+                                           ShownTextsCase{SizingMode::kPerScreen, 11}),
+                         CaseName);
 
 }  // namespace
 }  // namespace dashboard::web
