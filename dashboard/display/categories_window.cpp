@@ -17,11 +17,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dashboard/ui/qt_dialog_support.h"
 #include "platform/runtime/qt_text.h"
 
 namespace dashboard::display {
@@ -80,14 +83,14 @@ frmCategories::frmCategories(DashboardDocument& document, QWidget* parent)
     layout->addWidget(introduction);
     layout->addWidget(BuildTypeFrames());
 
-    auto* headings = new QHBoxLayout;
+    headings_ = new QHBoxLayout;
     lblCategoryReference = new QLabel("Category Reference", this);
-    lblCategoryReference->setFixedWidth(kReferenceWidth);
-    headings->addSpacing(24);
-    headings->addWidget(lblCategoryReference);
-    headings->addWidget(new QLabel("Category Name", this));
-    headings->addStretch();
-    layout->addLayout(headings);
+    headingsIndent_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    headings_->addSpacerItem(headingsIndent_);
+    headings_->addWidget(lblCategoryReference);
+    headings_->addWidget(new QLabel("Category Name", this));
+    headings_->addStretch();
+    layout->addLayout(headings_);
 
     rowsArea = new QScrollArea(this);
     rowsArea->setWidgetResizable(true);
@@ -225,9 +228,9 @@ void frmCategories::AddRowControls() {
         controls.cmbReference->addItem(Text(charts::SymbolListText(position)),
                                        static_cast<int>(charts::SymbolListCode(position)));
     }
-    controls.cmbReference->setFixedWidth(kReferenceWidth);
+    controls.cmbReference->setFixedWidth(referenceWidth_);
     controls.txtReferenceForNonSymbols = new QLineEdit(rowsWidget_);
-    controls.txtReferenceForNonSymbols->setFixedWidth(kReferenceWidth);
+    controls.txtReferenceForNonSymbols->setFixedWidth(referenceWidth_);
     controls.txtName = new QLineEdit(rowsWidget_);
     controls.txtName->setMinimumWidth(kNameWidth);
     rowsGrid_->addWidget(controls.lblNumber, row - 1, 0);
@@ -294,6 +297,46 @@ void frmCategories::ArrangeCategoryRows() {
             previous = box;
         }
     }
+    FitWindowToRows();
+}
+
+// The reference column is as wide as designed, or as its heading needs at
+// the window's font: the heading and the boxes below it stay one column.
+void frmCategories::FitReferenceColumn() {
+    referenceWidth_ = std::max(kReferenceWidth, ui::ShownTextNeed(*lblCategoryReference).width());
+    lblCategoryReference->setFixedWidth(referenceWidth_);
+    for (const RowControls& controls : rows_) {
+        controls.cmbReference->setFixedWidth(referenceWidth_);
+        controls.txtReferenceForNonSymbols->setFixedWidth(referenceWidth_);
+    }
+}
+
+// Where the reference boxes begin in the rows' widget: after its margin, the
+// number column (as wide as its widest number; the name boxes take any room
+// to spare) and the gap between columns.
+int frmCategories::ReferenceColumnLeft() const {
+    int numbers = 0;
+    for (const RowControls& controls : rows_)
+        numbers = std::max(numbers, controls.lblNumber->sizeHint().width());
+    return rowsWidget_->layout()->contentsMargins().left() + numbers +
+           rowsGrid_->horizontalSpacing();
+}
+
+// The headings over their columns, the rows clear of the scroll bar when it
+// comes, and the window at least as high as its texts need: Qt holds a
+// window to its layout's smallest size without the lines a wrapped text
+// takes, which let the rows' area and the buttons run over one another.
+void frmCategories::FitWindowToRows() {
+    const int viewportLeft = rowsArea->frameWidth();
+    headingsIndent_->changeSize(viewportLeft + ReferenceColumnLeft(), 0, QSizePolicy::Fixed,
+                                QSizePolicy::Minimum);
+    headings_->invalidate();
+    rowsArea->setMinimumWidth(rowsWidget_->minimumSizeHint().width() + 2 * viewportLeft +
+                              rowsArea->verticalScrollBar()->sizeHint().width());
+    layout()->activate();
+    const int narrowest = minimumWidth();
+    setMinimumHeight(std::max(layout()->totalMinimumSize().height(),
+                              layout()->totalMinimumHeightForWidth(narrowest)));
 }
 
 void frmCategories::ShowCategoryType() {
@@ -301,6 +344,7 @@ void frmCategories::ShowCategoryType() {
     for (std::size_t frame = 0; frame < fraCategoryTypes.size(); ++frame)
         fraCategoryTypes[frame]->setVisible(frame == type);
     lblCategoryReference->setText(Text(model_->ReferenceHeading()));
+    FitReferenceColumn();
     const bool editable = model_->RowsEditable();
     for (QAction* paste : mnuEditPaste) paste->setEnabled(editable);
     cmdAdd->setEnabled(editable);
@@ -391,7 +435,7 @@ bool ShowCategoriesWindow(QWidget& opener, DashboardDocument& document) {
         const int frameHeight = window.frameGeometry().height() - window.height();
         const int room = screen->availableGeometry().bottom() - top - frameHeight;
         if (window.height() > room) {
-            window.resize(window.width(), std::max(window.minimumSizeHint().height(), room));
+            window.resize(window.width(), std::max(window.minimumHeight(), room));
         }
     }
     // Centred across the opener, frames included (the window's own frame is

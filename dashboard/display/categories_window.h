@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -23,6 +24,7 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QSpacerItem;
 class QTabBar;
 class QWidget;
 
@@ -80,6 +82,9 @@ class frmCategories final : public QDialog {
     void AddRowControls();
     void ShowCategoryType();
     void ArrangeCategoryRows();
+    void FitReferenceColumn();
+    void FitWindowToRows();
+    int ReferenceColumnLeft() const;
     void ShowRowContents(int row);
     void OKClicked();
     void EnterInName(int row);
@@ -90,6 +95,9 @@ class frmCategories final : public QDialog {
     std::vector<RowControls> rows_;
     QWidget* rowsWidget_ = nullptr;
     QGridLayout* rowsGrid_ = nullptr;
+    QHBoxLayout* headings_ = nullptr;
+    QSpacerItem* headingsIndent_ = nullptr;  // the rows' number column and margins
+    int referenceWidth_ = 0;
     bool loading_ = true;
 };
 

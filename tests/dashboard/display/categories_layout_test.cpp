@@ -1,0 +1,245 @@
+// The Categories window as a person sees it on a Linux desktop (the Fusion
+// style with DejaVu Sans, at the desktop's 9 points and at 11): opened over
+// the tool box the way the program opens it, on each of its three tabs, it
+// shows every heading, instruction, option and button text whole, and its
+// buttons lie below the rows, inside the window, never over the last row or
+// the rows' scroll bar.
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "dashboard/display/categories_window.h"
+#include "display_test_support.h"
+#include "tests/platform_widgets/shown_texts.h"
+
+namespace dashboard::display {
+namespace {
+
+enum class Tab { kSymbols = 0, kDate = 1, kSearchText = 2 };
+// How the tab came to be shown: stored in the settings the window opens
+// from, or clicked by the person after it opened on the symbols.
+enum class Chosen { kStored, kClicked };
+
+struct LayoutCase {
+    Tab tab;
+    int points;
+    int rows;  // stored rows (the date tab makes its own)
+    Chosen chosen = Chosen::kStored;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<LayoutCase>& info) {
+    const char* tabs[] = {"Symbols", "Date", "SearchText"};
+    const LayoutCase& c = info.param;
+    return std::string(tabs[static_cast<int>(c.tab)]) + "At" + std::to_string(c.points) + "Points" +
+           std::to_string(c.rows) + "Rows" + (c.chosen == Chosen::kClicked ? "Clicked" : "Stored");
+}
+
+QRect InWindow(const QWidget& window, const QWidget& control) {
+    return QRect(control.mapTo(&window, QPoint(0, 0)), control.size());
+}
+
+class CategoriesLayoutTest : public testing::DisplayTest,
+                             public ::testing::WithParamInterface<LayoutCase> {
+  protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        platform::SetCurrentDateNames(platform::EnglishDateNames());
+        keptFont_ = QApplication::font();
+        keptStyle_ = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        QApplication::setFont(QFont("DejaVu Sans", GetParam().points));
+        Store(GetParam());
+    }
+    void TearDown() override {
+        QApplication::setFont(keptFont_);
+        QApplication::setStyle(QStyleFactory::create(keptStyle_));
+        DisplayTest::TearDown();
+    }
+
+    void Store(const LayoutCase& c) {
+        ParetoSettings& pareto = Doc().Pareto;
+        const bool stored = c.chosen == Chosen::kStored;
+        pareto.lngCategoryType = stored ? static_cast<platform::Long>(c.tab) : 0;
+        pareto.strTypeCode = stored && c.tab == Tab::kDate ? "wd" : "";
+        pareto.intCategoryCount = static_cast<platform::Integer>(c.rows);
+        for (int k = 0; k < c.rows; ++k) {
+            pareto.strCategoryReferences[static_cast<std::size_t>(k)] = "65";
+            pareto.strCategoryNames[static_cast<std::size_t>(k)] = "Cause " + std::to_string(k + 1);
+        }
+    }
+
+    // Opens the window over a tool box as the program does and hands it,
+    // laid out and on the case's tab, to `look` before closing it.
+    void OpenAndLook(const std::function<void(frmCategories&)>& look) {
+        QWidget opener;
+        opener.setGeometry(300, 200, 260, 420);
+        opener.show();
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<frmCategories*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            if (GetParam().chosen == Chosen::kClicked) {
+                window->tbsCategoryTypes->setCurrentIndex(static_cast<int>(GetParam().tab));
+            }
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            look(*window);
+            looked = true;
+            window->close();
+        });
+        ShowCategoriesWindow(opener, Doc());
+        EXPECT_TRUE(looked);
+    }
+
+  private:
+    QFont keptFont_;
+    QString keptStyle_;
+};
+
+// Every visible label of the window that is not a row number: the
+// introduction, the shown tab's instruction and the two column headings.
+std::vector<const QLabel*> HeadingsAndInstructions(const frmCategories& window) {
+    std::vector<const QLabel*> labels;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible() && !window.rowsArea->isAncestorOf(label)) labels.push_back(label);
+    }
+    return labels;
+}
+
+const QLabel& NameHeading(const frmCategories& window) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text() == "Category Name") return *label;
+    }
+    throw std::runtime_error("no name heading");
+}
+
+const QWidget& ReferenceBox(const frmCategories& window, int row) {
+    const frmCategories::RowControls& controls = window.Row(row);
+    if (controls.cmbReference->isVisible()) return *controls.cmbReference;
+    return *controls.txtReferenceForNonSymbols;
+}
+
+void ExpectLabelsHoldTheirTexts(const frmCategories& window) {
+    const std::vector<const QLabel*> labels = HeadingsAndInstructions(window);
+    EXPECT_EQ(labels.size(), 4u);
+    for (const QLabel* label : labels) {
+        const std::string text = label->text().toStdString();
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text;
+            continue;
+        }
+        const QSize need = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+        EXPECT_GE(label->contentsRect().width(), need.width()) << text;
+        EXPECT_GE(label->contentsRect().height(), need.height()) << text;
+    }
+}
+
+void ExpectTabsWhole(const QTabBar& bar) {
+    const int space = bar.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &bar);
+    for (int tab = 0; tab < bar.count(); ++tab) {
+        const int need = bar.fontMetrics().size(Qt::TextShowMnemonic, bar.tabText(tab)).width();
+        EXPECT_GE(bar.tabRect(tab).width(), need + space) << bar.tabText(tab).toStdString();
+        EXPECT_TRUE(bar.rect().contains(bar.tabRect(tab))) << bar.tabText(tab).toStdString();
+    }
+}
+
+// The headings stand over their columns; the reference column is as wide as
+// designed (2,175 twips) unless its heading needs more.
+void ExpectHeadingsOverTheirColumns(const frmCategories& window) {
+    const QRect reference = InWindow(window, *window.lblCategoryReference);
+    const QRect referenceBox = InWindow(window, ReferenceBox(window, 1));
+    const int headingNeed = window.lblCategoryReference->fontMetrics()
+                                .size(Qt::TextSingleLine, window.lblCategoryReference->text())
+                                .width();
+    EXPECT_EQ(referenceBox.width(), std::max(145, headingNeed));
+    EXPECT_EQ(reference.left(), referenceBox.left());
+    EXPECT_EQ(reference.width(), referenceBox.width());
+    EXPECT_EQ(InWindow(window, NameHeading(window)).left(),
+              InWindow(window, *window.Row(1).txtName).left());
+    EXPECT_LT(reference.bottom(), InWindow(window, *window.rowsArea).top());
+}
+
+std::vector<const QPushButton*> Buttons(const frmCategories& window) {
+    return {window.cmdAdd, window.cmdRemove, window.cmdCancel, window.cmdOK};
+}
+
+// As opened, and made as small as the window allows.
+TEST_P(CategoriesLayoutTest, EveryTextIsWholeAndTheButtonsLieBelowTheRows) {
+    OpenAndLook([](frmCategories& window) {
+        ASSERT_EQ(window.tbsCategoryTypes->currentIndex(), static_cast<int>(GetParam().tab));
+        for (const bool smallest : {false, true}) {
+            if (smallest) {
+                window.resize(1, 1);
+                QCoreApplication::processEvents();
+            }
+            EXPECT_EQ(widgets_test::ShownTextFaults(window), std::vector<std::string>{})
+                << "at " << window.width() << " x " << window.height();
+            ExpectLabelsHoldTheirTexts(window);
+            ExpectTabsWhole(*window.tbsCategoryTypes);
+            ExpectHeadingsOverTheirColumns(window);
+            const QRect rowsArea = InWindow(window, *window.rowsArea);
+            for (const QPushButton* button : Buttons(window)) {
+                const QRect place = InWindow(window, *button);
+                EXPECT_GT(place.top(), rowsArea.bottom()) << button->text().toStdString();
+                EXPECT_TRUE(window.rect().contains(place)) << button->text().toStdString();
+            }
+        }
+    });
+}
+
+TEST_P(CategoriesLayoutTest, TheLastRowAndTheScrollBarAreNeverUnderAButton) {
+    OpenAndLook([](frmCategories& window) {
+        QScrollBar& scrollBar = *window.rowsArea->verticalScrollBar();
+        if (GetParam().rows >= 20) {
+            EXPECT_TRUE(scrollBar.isVisible());
+        }
+        scrollBar.setValue(scrollBar.maximum());
+        QCoreApplication::processEvents();
+        const QRect lastRow =
+            InWindow(window, *window.Row(window.RowCount()).txtName)
+                .united(InWindow(window, *window.Row(window.RowCount()).lblNumber));
+        const QRect viewport = InWindow(window, *window.rowsArea->viewport());
+        EXPECT_TRUE(viewport.contains(lastRow))
+            << "last row " << lastRow.left() << "," << lastRow.top() << " " << lastRow.width()
+            << "x" << lastRow.height() << ", view " << viewport.left() << "," << viewport.top()
+            << " " << viewport.width() << "x" << viewport.height();
+        EXPECT_FALSE(window.rowsArea->horizontalScrollBar()->isVisible());
+        std::vector<QRect> mustShow = {lastRow};
+        if (scrollBar.isVisible()) mustShow.push_back(InWindow(window, scrollBar));
+        for (const QPushButton* button : Buttons(window)) {
+            for (const QRect& place : mustShow) {
+                EXPECT_FALSE(InWindow(window, *button).intersects(place))
+                    << button->text().toStdString();
+            }
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TabsAndFonts, CategoriesLayoutTest,
+    ::testing::Values(LayoutCase{Tab::kSymbols, 9, 1}, LayoutCase{Tab::kDate, 9, 1},
+                      LayoutCase{Tab::kSearchText, 9, 1}, LayoutCase{Tab::kSymbols, 11, 1},
+                      LayoutCase{Tab::kDate, 11, 1}, LayoutCase{Tab::kSearchText, 11, 1},
+                      LayoutCase{Tab::kDate, 9, 1, Chosen::kClicked},
+                      LayoutCase{Tab::kDate, 11, 1, Chosen::kClicked},
+                      LayoutCase{Tab::kSearchText, 11, 1, Chosen::kClicked},
+                      LayoutCase{Tab::kSymbols, 11, 20}, LayoutCase{Tab::kSearchText, 11, 20},
+                      LayoutCase{Tab::kSymbols, 11, 300}, LayoutCase{Tab::kSearchText, 11, 300}),
+    CaseName);
+
+}  // namespace
+}  // namespace dashboard::display
