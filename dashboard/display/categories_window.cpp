@@ -333,10 +333,7 @@ void frmCategories::FitWindowToRows() {
     headings_->invalidate();
     rowsArea->setMinimumWidth(rowsWidget_->minimumSizeHint().width() + 2 * viewportLeft +
                               rowsArea->verticalScrollBar()->sizeHint().width());
-    layout()->activate();
-    const int narrowest = minimumWidth();
-    setMinimumHeight(std::max(layout()->totalMinimumSize().height(),
-                              layout()->totalMinimumHeightForWidth(narrowest)));
+    ui::HoldWrappedTextsInMinimumHeight(*this);
 }
 
 void frmCategories::ShowCategoryType() {

@@ -1,9 +1,11 @@
 #include "dashboard/ui/qt_dialog_support.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QRect>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/qt_text.h"
@@ -80,6 +82,14 @@ Single QtTextMeasurer::TextWidth(std::string_view text) {
 
 Single QtTextMeasurer::TextHeight(std::string_view text) {
     return ToTwips(LaidOutSize(text).height());
+}
+
+void HoldWrappedTextsInMinimumHeight(QWidget& window) {
+    QLayout* layout = window.layout();
+    if (layout == nullptr) return;
+    layout->activate();
+    window.setMinimumHeight(std::max(layout->totalMinimumSize().height(),
+                                     layout->totalMinimumHeightForWidth(window.minimumWidth())));
 }
 
 }  // namespace dashboard::ui

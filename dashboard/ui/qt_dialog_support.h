@@ -28,6 +28,13 @@ void Place(QWidget& widget, const BoxRect& rect);
 // wherever its text fits.
 QSize ShownTextNeed(const QWidget& control);
 
+// Qt holds a window to its layout's smallest size without the lines that its
+// wrapped texts take at that width, so a window made that small (or a screen
+// that makes it so) lays its controls over one another. This makes the
+// window's smallest height count those lines, at its narrowest width; call it
+// again whenever what the window shows changes.
+void HoldWrappedTextsInMinimumHeight(QWidget& window);
+
 // CR LF, a lone CR or LF become one line break.
 QString ToDisplayText(std::string_view cp1252);
 // Qt's line breaks become CR LF; characters Windows-1252 cannot hold, "?".

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "dashboard/core/recolour.h"
+#include "dashboard/ui/qt_dialog_support.h"
 #include "platform/drawing/qt_picture.h"
 #include "platform/runtime/qt_text.h"
 
@@ -253,6 +254,7 @@ void WebImageSizesWindow::KeepGridWhole() {
                            kSizeColumns * widestHeading);
     grid_->setMinimumHeight(frame + header->sizeHint().height() +
                             grid_->verticalHeader()->length());
+    ui::HoldWrappedTextsInMinimumHeight(*this);
 }
 
 void WebImageSizesWindow::Connect() {
@@ -261,6 +263,7 @@ void WebImageSizesWindow::Connect() {
         form_.SelectMode(currentScreen_->isChecked());
         ShowGrid();
         ShowModeParts();
+        ui::HoldWrappedTextsInMinimumHeight(*this);  // the other mode shows other texts
     };
     connect(currentScreen_, &QRadioButton::clicked, this, mode);
     connect(perScreen_, &QRadioButton::clicked, this, mode);

@@ -202,7 +202,7 @@ inline QRect ScreenBox(const QWidget& widget) {
 inline void CheckButtonsOverScrollAreas(std::vector<std::string>& faults, const QWidget& window) {
     std::vector<const QAbstractScrollArea*> areas;
     for (const QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>()) {
-        if (area->isVisible()) areas.push_back(area);
+        if (area->isVisible() && area->window() == &window) areas.push_back(area);
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (!button->isVisible() || button->window() != &window) continue;

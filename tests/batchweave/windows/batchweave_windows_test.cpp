@@ -158,21 +158,22 @@ class BatchweaveShownTextsTest : public BatchweaveWindowsTest,
 TEST_P(BatchweaveShownTextsTest, EveryTextIsShownWholeWithNothingOverIt) {
     test_support::RegisterFakeMainProgram();
     const ScopedEnvironmentVariable delay("SPC_FAKE_DELAY_MS", "300");
-    window_.Load(std::nullopt);
-    window_.SetFolder(Folder().string());
-    window_.show();
+    InterfaceWindow window((RootFolder() / "bin").string());  // made at the desktop's font
+    window.Load(std::nullopt);
+    window.SetFolder(Folder().string());
+    window.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(widgets_test::ShownTextFaults(window_), std::vector<std::string>{});
+    EXPECT_EQ(widgets_test::ShownTextFaults(window), std::vector<std::string>{});
     bool lookedAtRun = false;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* run = window_.findChild<BatchRunWindow*>();
+        auto* run = window.findChild<BatchRunWindow*>();
         if (lookedAtRun || run == nullptr || !run->isVisible()) return;
         lookedAtRun = true;
         EXPECT_EQ(widgets_test::ShownTextFaults(*run), std::vector<std::string>{});
     });
     watcher.start(20);
-    window_.MakeWebPagesNow();
+    window.MakeWebPagesNow();
     EXPECT_TRUE(lookedAtRun);
 }
 
