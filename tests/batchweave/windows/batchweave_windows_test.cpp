@@ -19,6 +19,7 @@
 #include "platform/stores/settings.h"
 #include "support/fake_programs.h"
 #include "support/isolated_environment.h"
+#include "tests/platform_widgets/program_loop.h"
 
 namespace batchweave {
 namespace {
@@ -141,6 +142,20 @@ TEST_F(BatchweaveWindowsTest, ClosingACommandLineStartKeepsNothingAndSaysSo) {
     window_.close();
     EXPECT_EQ(platform::GetSetting("Batchweave", "Default", "Path", "none"), "none");
     EXPECT_EQ(Prompts(), std::vector<std::string>{std::string(kNotSavedFromCommandLine)});
+}
+
+// In the program's own loop (the one main() runs) a run and its progress
+// window leave the program running; closing the window ends it.
+TEST_F(BatchweaveWindowsTest, ClosingTheWindowEndsTheProgramARunDoesNot) {
+    test_support::RegisterFakeMainProgram();
+    window_.Load(std::nullopt);
+    window_.SetFolder(Folder().string());
+    window_.show();
+    EXPECT_EQ(widgets_test::RunProgramLoopWith([&] { window_.MakeButton()->click(); }),
+              widgets_test::kStillRunning);
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_EQ(widgets_test::RunProgramLoopWith([&] { window_.close(); }), 0);
+    EXPECT_FALSE(window_.isVisible());
 }
 
 }  // namespace
