@@ -23,6 +23,7 @@
 #include "platform/dialogs/message_service.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
+#include "platform_widgets/program_end.h"
 
 namespace batchweave {
 namespace {
@@ -220,6 +221,7 @@ void InterfaceWindow::closeEvent(QCloseEvent* event) {
         dashboard::ShowMsgBox(kNotSavedFromCommandLine, platform::message_box::kInformation);
     }
     QWidget::closeEvent(event);
+    platform::EndProgram();
 }
 
 }  // namespace batchweave

@@ -54,7 +54,8 @@ class InterfaceWindow final : public QWidget, public BuilderView {
     QLabel* ProgramNoteLabel() const { return programNote_; }
 
   protected:
-    // Form_Unload: a normal start keeps the folder for the next.
+    // Form_Unload: a normal start keeps the folder for the next. The
+    // program's loop ends with this window.
     void closeEvent(QCloseEvent* event) override;
 
   private:

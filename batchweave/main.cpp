@@ -19,6 +19,7 @@
 #include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
 #include "platform/services/headless.h"
+#include "platform_widgets/program_end.h"
 #include "platform_widgets/reporting_application.h"
 #include "platform_widgets/widget_services.h"
 
@@ -100,7 +101,8 @@ int main(int argc, char** argv) {
             batchweave::InterfaceWindow window(OwnFolder());
             window.Load(std::nullopt);
             window.show();
-            return QApplication::exec();
+            // It ends when the window closes (InterfaceWindow::closeEvent).
+            return platform::RunProgramLoop();
         },
         [](const platform::RuntimeError& error) {
             ShowRuntimeError(error);

@@ -1,6 +1,5 @@
 #include "platform_widgets/qt_common_dialogs.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -9,14 +8,13 @@
 
 #include "platform/drawing/colour.h"
 #include "platform/runtime/qt_text.h"
+#include "platform_widgets/box_owner.h"
 #include "platform_widgets/font_colour_dialog.h"
 #include "platform_widgets/printer_choice_dialog.h"
 #include "platform_widgets/qt_file_filters.h"
 
 namespace platform {
 namespace {
-
-QWidget* DialogParent() { return QApplication::activeWindow(); }
 
 QColor ToQColour(Long colour) {
     const Long plain = TranslateOleColour(colour).value_or(0);
@@ -102,7 +100,7 @@ Single LimitedSize(Single size, const FontRequest& request) {
 }  // namespace
 
 std::optional<OpenFileChoice> QtCommonDialogService::OpenFile(const OpenFileRequest& request) {
-    QFileDialog dialog(DialogParent());
+    QFileDialog dialog(BoxOwner());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.multiSelect     ? QFileDialog::ExistingFiles
                        : request.fileMustExist ? QFileDialog::ExistingFile
@@ -115,7 +113,7 @@ std::optional<OpenFileChoice> QtCommonDialogService::OpenFile(const OpenFileRequ
 }
 
 std::optional<SaveFileChoice> QtCommonDialogService::SaveFile(const SaveFileRequest& request) {
-    QFileDialog dialog(DialogParent());
+    QFileDialog dialog(BoxOwner());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
@@ -132,14 +130,14 @@ std::optional<SaveFileChoice> QtCommonDialogService::SaveFile(const SaveFileRequ
 }
 
 std::optional<Long> QtCommonDialogService::ChooseColour(const ColourRequest& request) {
-    QColorDialog dialog(ToQColour(request.initialColour), DialogParent());
+    QColorDialog dialog(ToQColour(request.initialColour), BoxOwner());
     if (!request.title.empty()) dialog.setWindowTitle(ToQString(request.title));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return FromQColour(dialog.selectedColor());
 }
 
 std::optional<FontChoice> QtCommonDialogService::ChooseFont(const FontRequest& request) {
-    FontColourDialog dialog(DialogParent());
+    FontColourDialog dialog(BoxOwner());
     dialog.setWindowTitle(request.title.empty() ? QFontDialog::tr("Select Font")
                                                 : ToQString(request.title));
     dialog.SetCurrentFont(ToQFont(request.initial));
@@ -152,7 +150,7 @@ std::optional<FontChoice> QtCommonDialogService::ChooseFont(const FontRequest& r
 }
 
 std::optional<PrinterChoice> QtCommonDialogService::ChoosePrinter(const PrinterRequest& request) {
-    PrinterChoiceDialog dialog(request, DialogParent());
+    PrinterChoiceDialog dialog(request, BoxOwner());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Choice();
 }

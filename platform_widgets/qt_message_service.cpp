@@ -1,6 +1,6 @@
 #include "platform_widgets/qt_message_service.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +10,7 @@
 
 #include "platform/runtime/qt_text.h"
 #include "platform/runtime/text.h"
+#include "platform_widgets/box_owner.h"
 
 namespace platform {
 namespace {
@@ -119,7 +120,7 @@ QtMessageService::QtMessageService(std::chrono::milliseconds timeOut) : timeOut_
 
 Long QtMessageService::ShowMessage(const MessageRequest& request) {
     if (request.rememberedAnswer) return *request.rememberedAnswer;
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(BoxOwner());
     box.setWindowTitle(BoxTitle(request.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(BoxText(request.prompt));
@@ -137,7 +138,7 @@ Long QtMessageService::ShowMessage(const MessageRequest& request) {
 }
 
 std::string QtMessageService::AskInput(const InputRequest& request) {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(BoxOwner());
     dialog.setWindowTitle(BoxTitle(request.title));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(BoxText(request.prompt));

@@ -135,6 +135,9 @@ void PrintChartCopy(charts::clsChartObject& chart, std::string_view strAdditiona
                     platform::PrinterSurface& printer) {
     try {
         RefuseChartMarginsWithoutRoom(strAdditionalInfo, printer);
+        // A printer that cannot take the document fails once, here: inside
+        // the drawing every step would meet it again as a chart error.
+        printer.StartDoc();
         chart.DrawForExternal(strAdditionalInfo);
         printer.EndDoc();
     } catch (const platform::RuntimeError&) {

@@ -94,9 +94,10 @@ void PrintDialsCopy(gaugery::clsDashboard& model,
 // inside the printable area; equality passes, as it does for the dials.
 void RefuseChartMarginsWithoutRoom(std::string_view strAdditionalInfo,
                                    const platform::PrinterSurface& printer);
-// One copy of a chart view: the margins checked, the chart draws itself on
-// the printer, then the document ends; an error abandons the document the
-// chart began.
+// One copy of a chart view: the margins checked, the document begun (a
+// printer that cannot take it raises its own error, not the chart's), the
+// chart draws itself on the printer, then the document ends; an error
+// abandons the document begun.
 void PrintChartCopy(charts::clsChartObject& chart, std::string_view strAdditionalInfo,
                     platform::PrinterSurface& printer);
 

@@ -16,6 +16,7 @@
 #include "platform/runtime/out_of_memory.h"
 #include "platform/runtime/text.h"
 #include "platform/services/headless.h"
+#include "platform_widgets/program_end.h"
 #include "platform_widgets/reporting_application.h"
 #include "platform_widgets/widget_services.h"
 #include "tallyscope/service/read_kv_files.h"
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
             const auto result = window.Load(commandLine);
             if (result.webPagesOnly) return result.exitStatus;
             window.show();  // in the state and place the start-up restored
-            return QApplication::exec();
+            // It ends when the editor closes (MainWindow::closeEvent).
+            return platform::RunProgramLoop();
         },
         [](const platform::RuntimeError& error) {
             ShowRuntimeError(error);

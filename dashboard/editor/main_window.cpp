@@ -30,6 +30,7 @@
 #include "platform/runtime/fields.h"
 #include "platform/runtime/qt_text.h"
 #include "platform/services/event_loop.h"
+#include "platform_widgets/program_end.h"
 
 namespace dashboard::editor {
 namespace {
@@ -467,6 +468,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         SaveWindowPosition();
     }
     event->accept();
+    // The editor is the program's last window: the display hides it and
+    // shows it again when it closes.
+    platform::EndProgram();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -63,8 +63,9 @@ class PrinterDevice final : public SurfaceDevice {
     Integer Copies() const { return copies_; }
     void SetCopies(Integer copies) { copies_ = copies; }
 
+    void Begin() { Painter(); }
     void NewPage() {
-        Painter();
+        Begin();
         target_->NewPage();
         ++page_;
     }
@@ -132,6 +133,8 @@ PageGeometry PrinterSurface::Geometry() const { return DeviceOf(*this).Geometry(
 bool PrinterSurface::DocumentOpen() const { return DeviceOf(*this).Open(); }
 
 Integer PrinterSurface::Page() const { return DeviceOf(*this).Page(); }
+
+void PrinterSurface::StartDoc() { DeviceOf(*this).Begin(); }
 
 void PrinterSurface::NewPage() {
     DeviceOf(*this).NewPage();

@@ -3,12 +3,13 @@
 // drawing surface over one printer's page, with the page's orientation, the
 // number of copies and the document operations.
 //
-// A document begins with the first drawing on the surface (or NewPage), not
-// before: choosing a printer, turning the page and reading its geometry print
-// nothing. EndDoc writes or sends the document; KillDoc throws it away (the
-// "PDF" printer writes into a temporary file beside its output file and
-// replaces the output file only when the document ends, so an abandoned
-// document leaves the previous file as it was and no partial file behind).
+// A document begins with the first drawing on the surface (or StartDoc or
+// NewPage), not before: choosing a printer, turning the page and reading its
+// geometry print nothing. EndDoc writes or sends the document; KillDoc throws
+// it away (the "PDF" printer writes into a temporary file beside its output
+// file and replaces the output file only when the document ends, so an
+// abandoned document leaves the previous file as it was and no partial file
+// behind).
 //
 // The surface's pixels are the printer's device pixels: (0, 0) is the top left
 // corner of the printable area, PixelWidth x PixelHeight its size, and
@@ -72,6 +73,10 @@ class PrinterSurface final : public DrawingSurface {
     // The page being drawn, from 1 (1 too when no document is open).
     Integer Page() const;
 
+    // Begins the document now, as the first drawing would; nothing happens
+    // when one is open. A printer that cannot take a document (the "PDF"
+    // printer's folder missing, say) raises here, before anything is drawn.
+    void StartDoc();
     // Ends the page and begins the next (beginning the document first when
     // none is open, so its first page stays blank). The current point moves to
     // the top left corner (ScaleLeft, ScaleTop).

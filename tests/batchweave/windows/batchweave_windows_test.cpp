@@ -22,6 +22,7 @@
 #include "support/isolated_environment.h"
 #include "tests/platform_widgets/desktop_look.h"
 #include "tests/platform_widgets/shown_texts.h"
+#include "tests/platform_widgets/program_loop.h"
 
 namespace batchweave {
 namespace {
@@ -181,6 +182,20 @@ INSTANTIATE_TEST_SUITE_P(Fonts, BatchweaveShownTextsTest, ::testing::Values(9, 1
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "At" + std::to_string(info.param) + "Points";
                          });
+
+// In the program's own loop (the one main() runs) a run and its progress
+// window leave the program running; closing the window ends it.
+TEST_F(BatchweaveWindowsTest, ClosingTheWindowEndsTheProgramARunDoesNot) {
+    test_support::RegisterFakeMainProgram();
+    window_.Load(std::nullopt);
+    window_.SetFolder(Folder().string());
+    window_.show();
+    EXPECT_EQ(widgets_test::RunProgramLoopWith([&] { window_.MakeButton()->click(); }),
+              widgets_test::kStillRunning);
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_EQ(widgets_test::RunProgramLoopWith([&] { window_.close(); }), 0);
+    EXPECT_FALSE(window_.isVisible());
+}
 
 }  // namespace
 }  // namespace batchweave

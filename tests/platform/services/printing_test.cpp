@@ -374,6 +374,25 @@ TEST_F(Printing, AFileThatCannotBeWrittenRaises75AndOpensNoDocument) {
     EXPECT_EQ(PdfPageCount(Output()), 1);
 }
 
+TEST_F(Printing, StartDocBeginsTheDocumentOnceWithoutAPageOfItsOwn) {
+    PrinterSurface printer("PDF");
+    printer.StartDoc();
+    EXPECT_TRUE(printer.DocumentOpen());
+    printer.StartDoc();
+    DrawBox(printer);
+    EXPECT_EQ(printer.Page(), 1);
+    printer.EndDoc();
+    EXPECT_EQ(PdfPageCount(Output()), 1);
+}
+
+TEST_F(Printing, StartDocSaysAtOnceThatTheFileCannotBeWritten) {
+    SetPdfOutputFile((RootFolder() / "missing" / "out.pdf").string());
+    PrinterSurface printer("PDF");
+    EXPECT_EQ(ErrorOf([&] { printer.StartDoc(); }), error_number::kPathFileAccessError);
+    EXPECT_FALSE(printer.DocumentOpen());
+    EXPECT_FALSE(fs::exists(RootFolder() / "missing"));
+}
+
 TEST_F(Printing, CopiesAndOrientationRefuseOtherValues) {
     PrinterSurface printer("PDF");
     EXPECT_EQ(ErrorOf([&] { printer.SetCopies(0); }), error_number::kInvalidPropertyValue);
