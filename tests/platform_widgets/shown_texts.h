@@ -168,7 +168,7 @@ inline void CheckTabs(std::vector<std::string>& faults, const QTabBar& tabs) {
 // A separator's text is drawn beside its line by some styles.
 inline void CheckSeparators(std::vector<std::string>& faults, const QMenu& menu) {
     for (const QAction* action : menu.actions()) {
-        if (action->isSeparator() && !action->text().isEmpty()) {
+        if (action->isSeparator() && action->isVisible() && !action->text().isEmpty()) {
             faults.push_back("separator of menu \"" + menu.title().toStdString() +
                              "\" shows \"" + action->text().toStdString() + "\"");
         }
@@ -220,7 +220,9 @@ inline void CheckButtonsOverScrollAreas(std::vector<std::string>& faults, const 
 // looked at whether open or not: a separator's text shows whenever it opens.
 inline std::vector<std::string> ShownTextFaults(const QWidget& window) {
     std::vector<std::string> faults;
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
+    QList<const QWidget*> controls{&window};  // a menu looked at by itself too
+    for (const QWidget* child : window.findChildren<QWidget*>()) controls.append(child);
+    for (const QWidget* control : controls) {
         if (const auto* menu = qobject_cast<const QMenu*>(control)) CheckSeparators(faults, *menu);
         if (!control->isVisible()) continue;
         if (const auto* label = qobject_cast<const QLabel*>(control)) CheckLabel(faults, *label);
