@@ -161,6 +161,8 @@ void frmDontShowAgain::AnswerByItself() {
 
 DontShowAgainLayout frmDontShowAgain::Layout(TextMeasurer& windowFont, Single captionWidth) const {
     DontShowAgainLayout layout;
+    layout.showPicture = intImageToUse >= dont_show_again_image::kWarning &&
+                         intImageToUse <= dont_show_again_image::kError;
     layout.picture = kPicture;
     const Single textWidth = windowFont.TextWidth(strMessage);
     Single messageWidth = textWidth;
@@ -181,7 +183,9 @@ DontShowAgainLayout frmDontShowAgain::Layout(TextMeasurer& windowFont, Single ca
     }
 
     const std::vector<std::string> captions = ButtonCaptions();
-    const Single buttonTop = layout.message.Bottom() + kGapBelowMessage;
+    // Below a short message the row would lie over the bottom of the picture.
+    Single buttonTop = layout.message.Bottom() + kGapBelowMessage;
+    if (layout.showPicture) buttonTop = std::max(buttonTop, layout.picture.Bottom());
     // The buttons of a row are alike: all as wide as the widest caption needs.
     const Single buttonWidth = std::max(kButtonWidth, captionWidth);
     const Single band =

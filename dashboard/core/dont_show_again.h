@@ -52,6 +52,7 @@ struct DontShowAgainButton {
 struct DontShowAgainLayout {
     platform::Single insideWidth = 0;
     platform::Single insideHeight = 0;
+    bool showPicture = false;  // one of the four pictures is asked for
     BoxRect picture;
     BoxRect message;
     std::string messageLines;                  // the message broken into the lines the label shows

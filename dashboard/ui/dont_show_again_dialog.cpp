@@ -57,8 +57,8 @@ platform::Long DontShowAgainDialog::Build() {
     picture_ = new QLabel(this);
     Place(*picture_, layout.picture);
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (box_.intImageToUse >= dont_show_again_image::kWarning &&
-        box_.intImageToUse <= dont_show_again_image::kError) {
+    picture_->setVisible(layout.showPicture);
+    if (layout.showPicture) {
         picture_->setPixmap(style()->standardIcon(PictureFor(box_.intImageToUse)).pixmap(32, 32));
     }
     message_ = new QLabel(ToDisplayText(layout.messageLines), this);

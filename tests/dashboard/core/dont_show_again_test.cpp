@@ -319,7 +319,8 @@ TEST_F(DontShowAgainTest, LayoutNumbers) {
             layout = b.Layout(font);
             b.Closed(false);
         };
-        box.ShowMessageBoxUsingDefaults(c.message, 1, c.set, "", c.key, 2);
+        box.ShowMessageBoxUsingDefaults(c.message, dont_show_again_image::kNone, c.set, "", c.key, 2);
+        EXPECT_FALSE(layout.showPicture) << c.name;
         EXPECT_EQ(layout.picture, (BoxRect{120, 120, 615, 495})) << c.name;
         EXPECT_EQ(layout.message, c.label) << c.name;
         ASSERT_EQ(layout.buttons.size(), c.buttonLefts.size()) << c.name;
@@ -334,6 +335,33 @@ TEST_F(DontShowAgainTest, LayoutNumbers) {
         if (layout.showCheckBox) {
             EXPECT_EQ(layout.checkBox, (BoxRect{120, c.buttonTop + 495, 4455, 255})) << c.name;
         }
+    }
+}
+
+// With a picture, the button row of a short message starts below the
+// picture instead of over its bottom; a longer message's row is below it
+// anyway and stays where it was.
+TEST_F(DontShowAgainTest, APictureKeepsTheButtonRowBelowIt) {
+    struct Case {
+        std::string message;
+        Long image;
+        Single buttonTop;
+    };
+    for (const Case& c : {Case{"Hello", dont_show_again_image::kWarning, 615},
+                          Case{"Hello", dont_show_again_image::kNone, 560},
+                          Case{"One\r\nTwo", dont_show_again_image::kQuestion, 760}}) {
+        frmDontShowAgain box;
+        DontShowAgainLayout layout;
+        InstallScriptedPresenter()->dontShowAgain = [&](frmDontShowAgain& b) {
+            FixedWidthMeasurer font;
+            layout = b.Layout(font);
+            b.Closed(false);
+        };
+        box.ShowMessageBoxUsingDefaults(c.message, c.image, sets::kOk, "", "", 1);
+        EXPECT_EQ(layout.showPicture, c.image != dont_show_again_image::kNone) << c.message;
+        ASSERT_EQ(layout.buttons.size(), 1u);
+        EXPECT_EQ(layout.buttons[0].rect.top, c.buttonTop) << c.message;
+        EXPECT_EQ(layout.insideHeight, c.buttonTop + 375 + 120) << c.message;
     }
 }
 

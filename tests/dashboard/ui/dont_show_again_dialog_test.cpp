@@ -164,17 +164,17 @@ TEST_F(DontShowAgainDialogTest, TheWindowTakesTheCoresLayout) {
 
 // --- The message shown whole at the desktop's font -----------------------------
 
-// The display window's Update Delay information, as the display shows it.
-constexpr const char* kUpdateDelayInformation =
-    "Constantly checking or updating from the external data sources can take up much time. "
-    "However, if you do not need the external data sources to be updated so frequently "
-    "then an 'Update Delay' can be used.\r\n\r\n"
-    "The Update Delay specifies the time delay in minutes between successive updates "
-    "from the external data sources. Setting this to a value greater than zero enables "
-    "other work to be carried out without needless interruptions due to the external data "
-    "sources being checked. The time delay is calculated from the current time and the "
-    "date the Kelvane file was modified.\r\n\r\n"
-    "To modify or to turn-off the Update Delay please click on the button below.";
+// Paragraphs that wrap over many lines, the last one short: the shape of
+// the display's Update Delay information, whose last line was cut.
+constexpr const char* kParagraphs =
+    "Reading every chart again from its data source each time the dashboard is drawn "
+    "can take much time, so the readings may wait a while between one and the next "
+    "when nobody needs them sooner.\r\n\r\n"
+    "The wait is given in minutes and counts from the time the chart file was last "
+    "changed. While it lasts, the dashboard shows the values it read last time, and "
+    "other work goes on without being held up by the data sources being read again "
+    "and again for the same values.\r\n\r\n"
+    "To change the wait please click on the button below.";
 
 struct ShownMessage {
     const char* name;
@@ -196,8 +196,8 @@ const ShownMessage kShownMessages[] = {
      "UpdateNow",
      2,
      0},
-    {"UpdateDelayInformation",
-     kUpdateDelayInformation,
+    {"ParagraphsEndingShort",
+     kParagraphs,
      dont_show_again_image::kInformation,
      sets::kCustom,
      {"", "&Modify ...", "OK"},
