@@ -68,7 +68,6 @@ platform::Long DontShowAgainDialog::Build() {
 
     for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
         Place(*buttons_[i], layout.buttons[i].rect);
-        buttons_[i]->setDefault(layout.buttons[i].isDefault);
     }
     checkBox_ = new QCheckBox(QStringLiteral("&Don't Show This Screen Again"), this);
     checkBox_->setVisible(layout.showCheckBox);
@@ -87,6 +86,9 @@ void DontShowAgainDialog::MakeButtons() {
         auto* button = new QPushButton(platform::ToQString(captions[i]), this);
         button->setAutoDefault(false);
         const auto number = static_cast<Integer>(i + 1);
+        // Marked before its caption is measured: a default button's frame
+        // can take more room.
+        button->setDefault(number == box_.intDefaultButton);
         connect(button, &QPushButton::clicked, this, [this, number] { Press(number); });
         button->installEventFilter(this);
         if (!buttons_.empty()) setTabOrder(buttons_.back(), button);

@@ -14,6 +14,8 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -122,7 +124,8 @@ inline void CheckCaption(std::vector<std::string>& faults, const QGroupBox& fram
 
 // Each heading of a table within its section, as the style sizes a section
 // for its text: the heading's margin on both sides (and round the text's
-// height), the sort arrow beside it.
+// height), the sort arrow beside it, and bold where the header marks the
+// column or row of the selected cell.
 inline void CheckHeadings(std::vector<std::string>& faults, const QHeaderView& header) {
     const QAbstractItemModel* model = header.model();
     if (model == nullptr) return;
@@ -133,6 +136,11 @@ inline void CheckHeadings(std::vector<std::string>& faults, const QHeaderView& h
         if (text.isEmpty()) continue;
         QStyleOptionHeader option;
         option.initFrom(&header);
+        if (header.highlightSections()) {
+            QFont bold = header.font();
+            bold.setBold(true);
+            option.fontMetrics = QFontMetrics(bold);
+        }
         option.text = text;
         option.section = logical;
         option.orientation = header.orientation();
@@ -153,8 +161,8 @@ inline void CheckHeadings(std::vector<std::string>& faults, const QHeaderView& h
     }
 }
 
-// Each tab's text within its tab: a tab narrower than its text shows it cut
-// or elided.
+// Each tab's text within its tab (a tab narrower than its text shows it cut
+// or elided), and each tab within its bar.
 inline void CheckTabs(std::vector<std::string>& faults, const QTabBar& tabs) {
     const int space = tabs.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &tabs);
     for (int i = 0; i < tabs.count(); ++i) {
@@ -162,6 +170,9 @@ inline void CheckTabs(std::vector<std::string>& faults, const QTabBar& tabs) {
         const int textWidth =
             tabs.fontMetrics().size(Qt::TextShowMnemonic, tabs.tabText(i)).width();
         CheckWidth(faults, tabs, tabs.tabText(i), textWidth + space, tabs.tabRect(i).width());
+        if (!tabs.rect().contains(tabs.tabRect(i))) {
+            faults.push_back(Named(tabs, tabs.tabText(i)) + " runs out of its tab bar");
+        }
     }
 }
 
@@ -197,8 +208,9 @@ inline QRect ScreenBox(const QWidget& widget) {
     return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
-// A button over a list, table, text or scroll area of another parent hides
-// its rows or its scroll bar (a sibling's overlap is found above).
+// A button over a list, table, text or scroll area hides its rows or its
+// scroll bar, unless it is part of it (a scroll area's own corner button). A
+// window squeezed below what its layout needs lays one over the other too.
 inline void CheckButtonsOverScrollAreas(std::vector<std::string>& faults, const QWidget& window) {
     std::vector<const QAbstractScrollArea*> areas;
     for (const QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>()) {
@@ -207,7 +219,7 @@ inline void CheckButtonsOverScrollAreas(std::vector<std::string>& faults, const 
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (!button->isVisible() || button->window() != &window) continue;
         for (const QAbstractScrollArea* area : areas) {
-            if (area->isAncestorOf(button) || area->parentWidget() == button->parentWidget()) continue;
+            if (area->isAncestorOf(button)) continue;
             if (ScreenBox(*button).intersects(ScreenBox(*area))) {
                 faults.push_back(Named(*button, button->text()) + " lies over " +
                                  Named(*area, area->objectName()));

@@ -12,18 +12,18 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "dashboard/display/categories_window.h"
 #include "display_test_support.h"
+#include "tests/platform_widgets/desktop_look.h"
 #include "tests/platform_widgets/shown_texts.h"
 
 namespace dashboard::display {
@@ -58,15 +58,11 @@ class CategoriesLayoutTest : public testing::DisplayTest,
     void SetUp() override {
         DisplayTest::SetUp();
         platform::SetCurrentDateNames(platform::EnglishDateNames());
-        keptFont_ = QApplication::font();
-        keptStyle_ = QApplication::style()->name();
-        QApplication::setStyle(QStyleFactory::create("Fusion"));
-        QApplication::setFont(QFont("DejaVu Sans", GetParam().points));
+        look_.emplace(GetParam().points);
         Store(GetParam());
     }
     void TearDown() override {
-        QApplication::setFont(keptFont_);
-        QApplication::setStyle(QStyleFactory::create(keptStyle_));
+        look_.reset();
         DisplayTest::TearDown();
     }
 
@@ -106,19 +102,8 @@ class CategoriesLayoutTest : public testing::DisplayTest,
     }
 
   private:
-    QFont keptFont_;
-    QString keptStyle_;
+    std::optional<widgets_test::DesktopLook> look_;
 };
-
-// Every visible label of the window that is not a row number: the
-// introduction, the shown tab's instruction and the two column headings.
-std::vector<const QLabel*> HeadingsAndInstructions(const frmCategories& window) {
-    std::vector<const QLabel*> labels;
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->isVisible() && !window.rowsArea->isAncestorOf(label)) labels.push_back(label);
-    }
-    return labels;
-}
 
 const QLabel& NameHeading(const frmCategories& window) {
     for (const QLabel* label : window.findChildren<QLabel*>()) {
@@ -131,30 +116,6 @@ const QWidget& ReferenceBox(const frmCategories& window, int row) {
     const frmCategories::RowControls& controls = window.Row(row);
     if (controls.cmbReference->isVisible()) return *controls.cmbReference;
     return *controls.txtReferenceForNonSymbols;
-}
-
-void ExpectLabelsHoldTheirTexts(const frmCategories& window) {
-    const std::vector<const QLabel*> labels = HeadingsAndInstructions(window);
-    EXPECT_EQ(labels.size(), 4u);
-    for (const QLabel* label : labels) {
-        const std::string text = label->text().toStdString();
-        if (label->wordWrap()) {
-            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text;
-            continue;
-        }
-        const QSize need = label->fontMetrics().size(Qt::TextSingleLine, label->text());
-        EXPECT_GE(label->contentsRect().width(), need.width()) << text;
-        EXPECT_GE(label->contentsRect().height(), need.height()) << text;
-    }
-}
-
-void ExpectTabsWhole(const QTabBar& bar) {
-    const int space = bar.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &bar);
-    for (int tab = 0; tab < bar.count(); ++tab) {
-        const int need = bar.fontMetrics().size(Qt::TextShowMnemonic, bar.tabText(tab)).width();
-        EXPECT_GE(bar.tabRect(tab).width(), need + space) << bar.tabText(tab).toStdString();
-        EXPECT_TRUE(bar.rect().contains(bar.tabRect(tab))) << bar.tabText(tab).toStdString();
-    }
 }
 
 // The headings stand over their columns; the reference column is as wide as
@@ -186,10 +147,10 @@ TEST_P(CategoriesLayoutTest, EveryTextIsWholeAndTheButtonsLieBelowTheRows) {
                 window.resize(1, 1);
                 QCoreApplication::processEvents();
             }
+            // The introduction, the instruction, the headings and the tabs
+            // among the texts looked at.
             EXPECT_EQ(widgets_test::ShownTextFaults(window), std::vector<std::string>{})
                 << "at " << window.width() << " x " << window.height();
-            ExpectLabelsHoldTheirTexts(window);
-            ExpectTabsWhole(*window.tbsCategoryTypes);
             ExpectHeadingsOverTheirColumns(window);
             const QRect rowsArea = InWindow(window, *window.rowsArea);
             for (const QPushButton* button : Buttons(window)) {

@@ -159,9 +159,13 @@ class FilePrintTest : public PrintCopiesTest {
         OpenExampleCopy();
         pdf = RootFolder() / "example.pdf";
         platform::SaveSetting("Vedivurev", "Printing", "PdfFile", pdf.string());
+        keptOrientation_ = ProgramPrinter()->Orientation();
     }
+    // The program's printer lasts for the run: the next test finds it as
+    // this one did.
     void TearDown() override {
         SetProgramPrinterName("");
+        ProgramPrinter()->SetOrientation(keptOrientation_);
         PrintCopiesTest::TearDown();
     }
     // The display in the view, shown at `size`; its first activation reads
@@ -192,6 +196,9 @@ class FilePrintTest : public PrintCopiesTest {
         return answered;
     }
     std::filesystem::path pdf;
+
+  private:
+    platform::PageOrientation keptOrientation_ = platform::PageOrientation::kPortrait;
 };
 
 TEST_F(FilePrintTest, TheExampleOnOnePdfPage) {

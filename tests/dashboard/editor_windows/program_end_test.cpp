@@ -87,7 +87,8 @@ class BoxReader {
     std::vector<SeenBox> seen_;
 };
 
-// Counts the quits Qt is asked for: its last-window rule posts one.
+// Counts the quits Qt is asked for by any code: in the program's loop its
+// last-window rule is off, but a quit asked for directly would end it all the same.
 class QuitWatch final : public QObject {
   public:
     QuitWatch() { qApp->installEventFilter(this); }

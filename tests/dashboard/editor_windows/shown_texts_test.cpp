@@ -398,6 +398,8 @@ void OpenPrintSetup(ShownTextsTest& test, const Look& look) {
     platform::PrinterRequest request;
     request.title = "Print Setup";
     request.printerNames = {"PDF", "Office colour laser on the second floor"};
+    request.orientation = platform::PageOrientation::kLandscape;
+    request.setUpForm = true;  // as the program asks for it
     LookAtShown(test.Own<platform::PrinterChoiceDialog>(request), look);
 }
 

@@ -229,43 +229,6 @@ void Resize(QWidget& window, QSize size) {
     QCoreApplication::processEvents();
 }
 
-// The room a header section's text needs, drawn as Qt draws it: the style's
-// header margin on each side, room for a sort indicator beside the text, and
-// bold where the header marks the column or row holding the selected cell.
-QSize HeadingNeed(const QHeaderView& header, int section) {
-    const QString text = header.model()->headerData(section, header.orientation()).toString();
-    QFont font = header.font();
-    if (header.highlightSections()) font.setBold(true);
-    const QSize textSize = QFontMetrics(font).size(0, text);
-    const QStyle& style = *header.style();
-    const int margin = style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-    int width = textSize.width() + 2 * margin;
-    if (header.isSortIndicatorShown() &&
-        (style.styleHint(QStyle::SH_Header_ArrowAlignment, nullptr, &header) & Qt::AlignVCenter)) {
-        width += style.pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header);
-    }
-    return {width, textSize.height() + 2 * margin};
-}
-
-// Headings (and row numbers) that the grid shows cut, across or down.
-std::vector<std::string> HeadingFaults(const QHeaderView& header) {
-    std::vector<std::string> faults;
-    const bool across = header.orientation() == Qt::Horizontal;
-    for (int section = 0; section < header.count(); ++section) {
-        const QSize need = HeadingNeed(header, section);
-        const QSize room = across ? QSize(header.sectionSize(section), header.height())
-                                  : QSize(header.width(), header.sectionSize(section));
-        if (need.width() > room.width() || need.height() > room.height()) {
-            faults.push_back(
-                "heading \"" +
-                header.model()->headerData(section, header.orientation()).toString().toStdString() +
-                "\" needs " + std::to_string(need.width()) + " x " + std::to_string(need.height()) +
-                " px, has " + std::to_string(room.width()) + " x " + std::to_string(room.height()));
-        }
-    }
-    return faults;
-}
-
 // Every row of the grid shown, none scrolled away, and each row's In Use box
 // within its cell.
 std::vector<std::string> RowFaults(const QTableWidget& grid) {
@@ -327,9 +290,9 @@ TEST_P(WebImageSizesShownTextsTest, EveryTextAndHeadingIsShownWhole) {
         Resize(dialog, size);
         const std::string at =
             "at " + std::to_string(dialog.width()) + " x " + std::to_string(dialog.height());
+        // The headings and row numbers among them, bold where they mark the
+        // selected cell's column and row.
         EXPECT_EQ(widgets_test::ShownTextFaults(dialog), std::vector<std::string>{}) << at;
-        EXPECT_EQ(HeadingFaults(*grid->horizontalHeader()), std::vector<std::string>{}) << at;
-        EXPECT_EQ(HeadingFaults(*grid->verticalHeader()), std::vector<std::string>{}) << at;
         EXPECT_EQ(RowFaults(*grid), std::vector<std::string>{}) << at;
         EXPECT_EQ(EditBoxFaults(dialog), std::vector<std::string>{}) << at;
         // The four size columns still share the grid's width equally.

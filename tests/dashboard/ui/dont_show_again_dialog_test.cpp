@@ -9,11 +9,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include "dashboard/ui/qt_dialog_support.h"
 #include "dashboard/ui/ui_test_support.h"
 #include "platform/stores/settings.h"
+#include "tests/platform_widgets/desktop_look.h"
 #include "tests/platform_widgets/shown_texts.h"
 
 namespace dashboard {
@@ -252,22 +252,7 @@ std::string ShownMessageCaseName(const ::testing::TestParamInfo<ShownMessageCase
 class DontShowAgainShownTextTest : public DontShowAgainDialogTest,
                                    public ::testing::WithParamInterface<ShownMessageCase> {
   protected:
-    void SetUp() override {
-        DontShowAgainDialogTest::SetUp();
-        keptFont_ = QApplication::font();
-        keptStyle_ = QApplication::style()->name();
-        QApplication::setStyle(QStyleFactory::create("Fusion"));
-        QApplication::setFont(QFont("DejaVu Sans", GetParam().points));
-    }
-    void TearDown() override {
-        QApplication::setFont(keptFont_);
-        QApplication::setStyle(QStyleFactory::create(keptStyle_));
-        DontShowAgainDialogTest::TearDown();
-    }
-
-  private:
-    QFont keptFont_;
-    QString keptStyle_;
+    widgets_test::DesktopLook look_{GetParam().points};
 };
 
 // The text as Qt lays it out in the label's font, its line breaks kept.
